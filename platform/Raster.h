@@ -1,0 +1,95 @@
+// TCanvas: a fixed-size 24-bit RGB bitmap with a pen, a brush and the drawing operations the plot
+// needs (fill rectangle, move-to, line-to), all in pixel coordinates (x right, y down, origin at
+// the top-left corner). Nothing here knows of widgets.
+//
+// Line rule (width 1 and less): a segment covers the pixels of the Bresenham line from the pen
+// position toward the end point, the end pixel itself not drawn; a zero-length segment draws
+// nothing. Wider pens draw a thick segment with round ends (both end pixels covered). Coordinates
+// may be anywhere in the signed 32-bit range: what falls outside the bitmap is clipped, and a
+// clipped segment covers exactly the pixels the unclipped one would.
+//
+// So that a frame on a large bitmap costs far less than filling it, the canvas keeps track of what
+// it touched, in tiles: filling the whole bitmap with the colour it was last filled with whitens
+// only the tiles drawn on since, and the region changed since the last repaint is available, so a
+// repaint covers only that. The result on the bitmap is the same as the plain operations.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Platform {
+
+// 24-bit RGB colour as 0xRRGGBB.
+using TColor = std::uint32_t;
+
+namespace Colors {
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+constexpr TColor Gray = 0x808080;
+constexpr TColor Silver = 0xC0C0C0;
+constexpr TColor Blue = 0x0000FF;
+constexpr TColor Red = 0xFF0000;
+}  // namespace Colors
+
+enum class TBrushStyle { Solid, Clear };
+
+class TCanvas {
+ public:
+  // A white bitmap of the given size; an empty size is allowed and clips every operation away.
+  explicit TCanvas(QSize Size);
+
+  QSize Size() const { return FBitmap.size(); }
+  const QImage& Bitmap() const { return FBitmap; }
+  TColor Pixel(int X, int Y) const;  // for tests and inspection; X, Y inside the bitmap
+
+  TColor PenColor() const { return FPenColor; }
+  void SetPenColor(TColor Color) { FPenColor = Color; }
+  int PenWidth() const { return FPenWidth; }
+  void SetPenWidth(int Width) { FPenWidth = Width; }
+
+  TColor BrushColor() const { return FBrushColor; }
+  void SetBrushColor(TColor Color) { FBrushColor = Color; }
+  TBrushStyle BrushStyle() const { return FBrushStyle; }
+  void SetBrushStyle(TBrushStyle Style) { FBrushStyle = Style; }
+
+  // The whole bitmap.
+  QRect ClipRect() const { return QRect(QPoint(0, 0), FBitmap.size()); }
+
+  // Fills Rect (clipped to the bitmap) with the brush; a clear brush fills nothing.
+  void FillRect(const QRect& Rect);
+
+  QPoint PenPos() const { return FPenPos; }
+  void MoveTo(std::int32_t X, std::int32_t Y);
+  void LineTo(std::int32_t X, std::int32_t Y);
+
+  // Called after every operation that may have changed pixels (the image control schedules its
+  // repaint here).
+  void SetOnChange(std::function<void()> OnChange) { FOnChange = std::move(OnChange); }
+
+  // The region whose pixels may have changed since the last call; resets it.
+  QRegion TakeChangedRegion();
+
+ private:
+  QImage FBitmap;
+  TColor FPenColor = Colors::Black;
+  int FPenWidth = 1;
+  TColor FBrushColor = Colors::White;
+  TBrushStyle FBrushStyle = TBrushStyle::Solid;
+  QPoint FPenPos;
+  std::function<void()> FOnChange;
+  // Implementation state for the tile bookkeeping (see Raster.cpp).
+  int FTilesX = 0;
+  int FTilesY = 0;
+  std::vector<std::uint8_t> FDrawn;    // tile drawn on since the last whole-bitmap fill
+  std::vector<std::uint8_t> FChanged;  // tile changed since the last TakeChangedRegion
+  bool FUniform = true;                // outside the drawn tiles, every pixel is FUniformColor
+  TColor FUniformColor = Colors::White;
+};
+
+}  // namespace Platform

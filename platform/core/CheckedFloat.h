@@ -1,0 +1,92 @@
+// Checked floating-point arithmetic.
+//
+// Every value the program holds is finite, because every operation that could make it otherwise is
+// checked here, at the operation itself: an invalid operation (0/0, the square root of a negative
+// number, anything that yields NaN) raises EInvalidOp, a non-zero number divided by zero raises
+// EZeroDivide, and a result beyond the range of the type raises EOverflow. Underflow and inexact
+// results are not errors. The checks look at results, not at the processor's exception flags, so
+// no other code (Qt's painting, the C library) can leave anything behind that a later check sees.
+//
+// TCheckedFloat<double> is the ordinary double of the formulas; TCheckedFloat<long double> is the
+// extended precision (64-bit mantissa) that some steps ask for. Write the operations of a formula
+// in the order the formula states them: C++ does not order the operands of one operator.
+#pragma once
+
+#include <cmath>
+#include <concepts>
+
+#include "Errors.h"
+
+namespace Platform {
+
+template <std::floating_point T>
+class TCheckedFloat {
+ public:
+  constexpr TCheckedFloat() = default;
+  // Implicit, so that constants and stored doubles mix with checked values in a formula.
+  constexpr TCheckedFloat(T V) : FValue(V) {}  // NOLINT(google-explicit-constructor)
+
+  constexpr T Value() const { return FValue; }
+
+  // A result is accepted only when it is finite; NaN is an invalid operation, infinity an overflow.
+  static TCheckedFloat Check(T R) {
+    if (std::isnan(R)) throw EInvalidOp();
+    if (std::isinf(R)) throw EOverflow();
+    return TCheckedFloat(R);
+  }
+
+  friend TCheckedFloat operator+(TCheckedFloat A, TCheckedFloat B) { return Check(A.FValue + B.FValue); }
+  friend TCheckedFloat operator-(TCheckedFloat A, TCheckedFloat B) { return Check(A.FValue - B.FValue); }
+  friend TCheckedFloat operator*(TCheckedFloat A, TCheckedFloat B) { return Check(A.FValue * B.FValue); }
+  friend TCheckedFloat operator/(TCheckedFloat A, TCheckedFloat B) {
+    if (B.FValue == 0) {
+      if (A.FValue == 0 || std::isnan(A.FValue)) throw EInvalidOp();
+      throw EZeroDivide();
+    }
+    return Check(A.FValue / B.FValue);
+  }
+  friend TCheckedFloat operator-(TCheckedFloat A) { return TCheckedFloat(-A.FValue); }
+
+  TCheckedFloat& operator+=(TCheckedFloat B) { return *this = *this + B; }
+  TCheckedFloat& operator-=(TCheckedFloat B) { return *this = *this - B; }
+  TCheckedFloat& operator*=(TCheckedFloat B) { return *this = *this * B; }
+  TCheckedFloat& operator/=(TCheckedFloat B) { return *this = *this / B; }
+
+  friend bool operator==(TCheckedFloat A, TCheckedFloat B) { return A.FValue == B.FValue; }
+  friend auto operator<=>(TCheckedFloat A, TCheckedFloat B) { return A.FValue <=> B.FValue; }
+
+ private:
+  T FValue = 0;
+};
+
+using TReal = TCheckedFloat<double>;
+using TExtended = TCheckedFloat<long double>;
+
+template <std::floating_point T>
+TCheckedFloat<T> Sqrt(TCheckedFloat<T> X) {
+  if (X.Value() < 0) throw EInvalidOp();
+  return TCheckedFloat<T>::Check(std::sqrt(X.Value()));
+}
+
+// Sine and cosine of an infinite argument are invalid operations.
+template <std::floating_point T>
+TCheckedFloat<T> Sin(TCheckedFloat<T> X) {
+  return TCheckedFloat<T>::Check(std::sin(X.Value()));
+}
+
+template <std::floating_point T>
+TCheckedFloat<T> Cos(TCheckedFloat<T> X) {
+  return TCheckedFloat<T>::Check(std::cos(X.Value()));
+}
+
+template <std::floating_point T>
+TCheckedFloat<T> Power(TCheckedFloat<T> Base, TCheckedFloat<T> Exponent) {
+  return TCheckedFloat<T>::Check(std::pow(Base.Value(), Exponent.Value()));
+}
+
+// An extended value stored into a double: beyond the double range it is an overflow; below the
+// smallest denormal it becomes zero, which is not an error.
+inline TReal ToDouble(TExtended X) { return TReal::Check(static_cast<double>(X.Value())); }
+inline TExtended ToExtended(TReal X) { return TExtended(static_cast<long double>(X.Value())); }
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+// TButton: a push button with a caption. It may be left out of the Tab order (still focusable by a
+// click) and anchored to its parent's top-right corner, keeping its distance from the right edge
+// when the parent is resized.
+#pragma once
+
+#include <QPushButton>
+#include <functional>
+
+namespace Platform {
+
+class TButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit TButton(QWidget* Parent);
+
+  void SetOnClick(std::function<void()> OnClick) { FOnClick = std::move(OnClick); }
+  void SetTabStop(bool TabStop);
+  // Keeps the current distance to the parent's right edge from now on.
+  void AnchorTopRight();
+  // Runs the click event, as a mouse click does (which runs it inside the error guard).
+  void Click();
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  std::function<void()> FOnClick;
+  int FRightMargin = -1;  // pixels from the right edge to the parent's right edge; -1: not anchored
+};
+
+}  // namespace Platform

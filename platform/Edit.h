@@ -1,0 +1,32 @@
+// TEdit: a one-line edit box with enter and exit events. A box is entered when the focus moves to
+// it from another control of the window (by the mouse, by Tab or by the program) and left when the
+// focus moves from it to another control. Activating or deactivating the window, and a message box
+// opening or closing, neither enter nor leave it. Qt sends the old control's focus-out before the
+// new one's focus-in, so the exit of one box runs before the enter of the next.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+namespace Platform {
+
+class TEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TEdit(QWidget* Parent);
+
+  void SetOnEnter(std::function<void()> OnEnter) { FOnEnter = std::move(OnEnter); }
+  void SetOnExit(std::function<void()> OnExit) { FOnExit = std::move(OnExit); }
+
+ protected:
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+
+ private:
+  static bool MovesBetweenControls(const QFocusEvent* Event);
+
+  std::function<void()> FOnEnter;
+  std::function<void()> FOnExit;
+};
+
+}  // namespace Platform

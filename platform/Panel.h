@@ -1,0 +1,31 @@
+// TPanel: a container with a caption and a raised one-pixel bevel; its children sit inside the
+// bevel and may be edge-aligned (SetAlign).
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+namespace Platform {
+
+class TPanel : public QFrame {
+  Q_OBJECT
+ public:
+  enum class TCaptionAlign { Left, Centre };
+
+  explicit TPanel(QWidget* Parent);
+
+  QString Caption() const { return FCaption; }
+  void SetCaption(const QString& Caption);
+  void SetCaptionAlign(TCaptionAlign Align);
+  // With no bevel the children take the whole area.
+  void SetBevel(bool Raised);
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  QString FCaption;
+  TCaptionAlign FCaptionAlign = TCaptionAlign::Centre;
+};
+
+}  // namespace Platform

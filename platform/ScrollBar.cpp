@@ -1,0 +1,22 @@
+#include "ScrollBar.h"
+
+#include "ErrorReport.h"
+
+namespace Platform {
+
+TScrollBar::TScrollBar(Qt::Orientation Orientation, QWidget* Parent) : QScrollBar(Orientation, Parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QAbstractSlider::valueChanged, this, [this] {
+    if (!FSettingPosition && FOnChange) Guarded([this] { FOnChange(); });
+  });
+}
+
+void TScrollBar::SetPosition(int Position) {
+  const int Old = value();
+  FSettingPosition = true;
+  setValue(Position);
+  FSettingPosition = false;
+  if (value() != Old && FOnChange) FOnChange();
+}
+
+}  // namespace Platform

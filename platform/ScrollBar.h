@@ -1,0 +1,25 @@
+// TScrollBar: a scroll bar whose change event fires only when its position really changes, by the
+// user or the program (inside the caller, whose errors it shares). Unlike Qt's default it takes
+// the focus, by click and by Tab.
+#pragma once
+
+#include <QScrollBar>
+#include <functional>
+
+namespace Platform {
+
+class TScrollBar : public QScrollBar {
+  Q_OBJECT
+ public:
+  TScrollBar(Qt::Orientation Orientation, QWidget* Parent);
+
+  int Position() const { return value(); }
+  void SetPosition(int Position);
+  void SetOnChange(std::function<void()> OnChange) { FOnChange = std::move(OnChange); }
+
+ private:
+  std::function<void()> FOnChange;
+  bool FSettingPosition = false;
+};
+
+}  // namespace Platform

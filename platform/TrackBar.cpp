@@ -1,0 +1,37 @@
+#include "TrackBar.h"
+
+#include <algorithm>
+
+#include "ErrorReport.h"
+
+namespace Platform {
+
+TTrackBar::TTrackBar(QWidget* Parent) : QSlider(Parent) {
+  setTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QAbstractSlider::actionTriggered, this, &TTrackBar::UserAction);
+  connect(this, &QAbstractSlider::sliderReleased, this, [this] { Guarded([this] { Fire(); }); });
+}
+
+void TTrackBar::SetPosition(int Position) {
+  Position = std::clamp(Position, minimum(), maximum());
+  if (Position == value()) return;
+  {
+    const QSignalBlocker Blocker(this);
+    setValue(Position);
+  }
+  Fire();
+}
+
+// Qt reports the action before it moves the slider; the position is taken over here, so that the
+// change event sees it, and Qt's own update afterwards finds nothing left to change.
+void TTrackBar::UserAction() {
+  setValue(sliderPosition());
+  Guarded([this] { Fire(); });
+}
+
+void TTrackBar::Fire() {
+  if (FOnChange) FOnChange();
+}
+
+}  // namespace Platform

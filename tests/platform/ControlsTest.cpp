@@ -1,0 +1,207 @@
+// The event rules of the platform's controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "Button.h"
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "Errors.h"
+#include "ScrollBar.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+using namespace Platform;
+
+namespace {
+class TReports {
+ public:
+  TReports() { FOld = SetErrorReporter([this](const QString& M) { Messages.append(M); }); }
+  ~TReports() { SetErrorReporter(FOld); }
+  QStringList Messages;
+
+ private:
+  TErrorReporter FOld;
+};
+
+// A shown, active window so that focus and mouse events behave as on a desktop.
+struct TWindow {
+  QWidget Window;
+  TWindow() {
+    Window.resize(400, 300);
+    Window.show();
+    Window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+  }
+};
+}  // namespace
+
+TEST(TrackBar, ProgramSetsFireOnlyOnAChangeAfterClamping) {
+  TTrackBar Bar(nullptr);
+  Bar.setRange(1, 63);
+  Bar.setValue(20);
+  int Fired = 0;
+  Bar.SetOnChange([&] { ++Fired; });
+  Bar.SetPosition(20);
+  EXPECT_EQ(Fired, 0) << "the same position fires nothing";
+  Bar.SetPosition(30);
+  EXPECT_EQ(Fired, 1);
+  Bar.SetPosition(100);
+  EXPECT_EQ(Bar.Position(), 63) << "clamped into the range";
+  EXPECT_EQ(Fired, 2);
+  Bar.SetPosition(70);
+  EXPECT_EQ(Fired, 2) << "clamped to the position it already has";
+}
+
+TEST(TrackBar, ProgramSetPassesTheHandlersErrorToTheCaller) {
+  TReports Reports;
+  TTrackBar Bar(nullptr);
+  Bar.setRange(0, 10);
+  Bar.SetOnChange([] { throw ERangeError(); });
+  EXPECT_THROW(Bar.SetPosition(5), ERangeError);
+  EXPECT_TRUE(Reports.Messages.isEmpty());
+}
+
+TEST(TrackBar, EveryUserNotificationFiresAlsoWithoutAChange) {
+  TReports Reports;
+  TWindow W;
+  auto* Bar = new TTrackBar(&W.Window);
+  Bar->setOrientation(Qt::Horizontal);
+  Bar->setGeometry(10, 10, 300, 30);
+  Bar->setRange(0, 10);
+  Bar->setPageStep(2);
+  Bar->setValue(10);
+  Bar->show();
+  std::vector<int> Seen;
+  Bar->SetOnChange([&] { Seen.push_back(Bar->Position()); });
+
+  // A click on the track beyond the thumb at the end: a page step that cannot move.
+  QTest::mouseClick(Bar, Qt::LeftButton, {}, QPoint(295, 15));
+  ASSERT_FALSE(Seen.empty()) << "a click at the end still notifies";
+  EXPECT_EQ(Seen.back(), 10);
+
+  // A click on the track on the left: the position seen is the new one.
+  Seen.clear();
+  QTest::mouseClick(Bar, Qt::LeftButton, {}, QPoint(5, 15));
+  ASSERT_FALSE(Seen.empty());
+  EXPECT_EQ(Seen.front(), 8) << "the handler sees the position after the step";
+  EXPECT_EQ(Bar->Position(), 8);
+
+  // Errors of a user notification are reported, not thrown into Qt.
+  Bar->SetOnChange([] { throw EInvalidOp(); });
+  QTest::mouseClick(Bar, Qt::LeftButton, {}, QPoint(5, 15));
+  EXPECT_FALSE(Reports.Messages.isEmpty());
+}
+
+TEST(ScrollBar, FiresOnlyOnARealChange) {
+  TScrollBar Bar(Qt::Horizontal, nullptr);
+  Bar.setRange(-127, 127);
+  int Fired = 0;
+  Bar.SetOnChange([&] { ++Fired; });
+  Bar.SetPosition(0);
+  EXPECT_EQ(Fired, 0);
+  Bar.SetPosition(10);
+  EXPECT_EQ(Fired, 1);
+  Bar.SetPosition(500);
+  EXPECT_EQ(Bar.Position(), 127);
+  EXPECT_EQ(Fired, 2);
+  Bar.SetPosition(127);
+  EXPECT_EQ(Fired, 2);
+  Bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);  // at the end: no change, no event
+  EXPECT_EQ(Fired, 2);
+  Bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(Fired, 3);
+  EXPECT_EQ(Bar.focusPolicy(), Qt::StrongFocus) << "takes the focus by click and by Tab";
+}
+
+TEST(Edit, EnterAndExitOnlyWhenTheFocusMovesBetweenControls) {
+  TWindow W;
+  auto* First = new TEdit(&W.Window);
+  auto* Second = new TEdit(&W.Window);
+  auto* Other = new QPushButton(&W.Window);
+  First->setGeometry(10, 10, 50, 24);
+  Second->setGeometry(10, 50, 50, 24);
+  Other->setGeometry(10, 90, 50, 24);
+  for (QWidget* C : {static_cast<QWidget*>(First), static_cast<QWidget*>(Second), static_cast<QWidget*>(Other)})
+    C->show();
+  QStringList Log;
+  First->SetOnEnter([&] { Log << "enter 1"; });
+  First->SetOnExit([&] { Log << "exit 1"; });
+  Second->SetOnEnter([&] { Log << "enter 2"; });
+  Second->SetOnExit([&] { Log << "exit 2"; });
+  Other->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  Log.clear();
+
+  QTest::mouseClick(First, Qt::LeftButton);
+  EXPECT_EQ(Log, QStringList{"enter 1"});
+  Log.clear();
+  QTest::keyClick(First, Qt::Key_Tab);
+  EXPECT_EQ(Log, (QStringList{"exit 1", "enter 2"})) << "the exit of one box runs before the enter of the next";
+  Log.clear();
+
+  // The window losing and regaining activation (as when a message box comes and goes) is no move.
+  QFocusEvent Out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(Second, &Out);
+  QFocusEvent In(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(Second, &In);
+  EXPECT_TRUE(Log.isEmpty()) << Log.join(", ").toStdString();
+
+  Other->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(Log, QStringList{"exit 2"});
+}
+
+TEST(Button, AnchoredTopRightAndOutOfTheTabOrder) {
+  QWidget Parent;
+  Parent.resize(182, 50);
+  TButton Button(&Parent);
+  Button.setGeometry(36, 9, 96, 30);
+  Button.AnchorTopRight();
+  Parent.show();
+  Parent.resize(300, 80);
+  QApplication::processEvents();
+  EXPECT_EQ(Button.geometry(), QRect(36 + 118, 9, 96, 30)) << "keeps 50 px to the right edge and its top";
+  Button.SetTabStop(false);
+  EXPECT_EQ(Button.focusPolicy(), Qt::ClickFocus) << "still focusable by a click";
+  int Clicks = 0;
+  Button.SetOnClick([&] { ++Clicks; });
+  Button.click();
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST(Timer, TicksWhenEnabledAndStopsWhenDisabled) {
+  TTimer Timer(nullptr);
+  int Ticks = 0;
+  Timer.SetOnTimer([&] { ++Ticks; });
+  Timer.SetInterval(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Ticks, 0) << "a disabled timer does not tick";
+  Timer.SetEnabled(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks >= 3; }, 5000));
+  Timer.SetInterval(2);
+  EXPECT_TRUE(Timer.Enabled()) << "a new interval keeps the timer running";
+  const int Before = Ticks;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks > Before; }, 5000));
+  Timer.SetEnabled(false);
+  const int Stopped = Ticks;
+  QTest::qWait(20);
+  EXPECT_EQ(Ticks, Stopped);
+}
+
+TEST(Timer, TickErrorsAreReported) {
+  TReports Reports;
+  TTimer Timer(nullptr);
+  Timer.SetInterval(1);
+  Timer.SetOnTimer([&] {
+    Timer.SetEnabled(false);
+    throw ERangeError();
+  });
+  Timer.SetEnabled(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Reports.Messages.isEmpty(); }, 5000));
+  EXPECT_EQ(Reports.Messages.value(0), QString::fromUtf8("範囲チェックエラー"));
+}

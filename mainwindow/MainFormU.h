@@ -1,6 +1,25 @@
 // The main window's module: the model of the rolling circle (its variables and curve functions)
-// and, in time, the window itself.
+// and the main window, TFormMain, whose sources are split by concern: MainFormU.cpp (controls,
+// layout, wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp and Animation.cpp.
 #pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+
+namespace MyImageU {
+class TMyImage;
+}
+namespace Platform {
+class TButton;
+class TEdit;
+class TPanel;
+class TScrollBar;
+class TTimer;
+class TTrackBar;
+}  // namespace Platform
 
 namespace MainFormU {
 
@@ -19,5 +38,74 @@ void TracingPoint(double T, double& X, double& Y);
 void RimPoint(double T, double& X, double& Y);
 // The speed of the tracing point, |d/dT TracingPoint|: sqrt(R·R − cos T·(2·R·d) + d·d).
 double TrochoidSpeed(double T);
+
+// The main window.
+class TFormMain : public QWidget {
+  Q_OBJECT
+ public:
+  TFormMain();
+  ~TFormMain() override;
+
+  // The controls, under their names (also their objectName).
+  Platform::TPanel* PanelImage;
+  Platform::TTrackBar* TrackBarUnit;
+  Platform::TScrollBar* ScrollBarYoko;
+  Platform::TScrollBar* ScrollBarTate;
+  Platform::TPanel* PanelMain;
+  Platform::TPanel* PanelHankei;
+  Platform::TEdit* EditHankei;
+  Platform::TPanel* PanelCP;
+  Platform::TEdit* EditCP;
+  Platform::TPanel* PanelKai;
+  Platform::TEdit* EditKai;
+  Platform::TPanel* PanelNagasa;
+  Platform::TEdit* EditNagasa;
+  Platform::TPanel* Panel1;
+  QLabel* LabelHayasa;
+  Platform::TTrackBar* TrackBarHayasa;
+  Platform::TButton* ButtonDraw;
+  Platform::TPanel* PanelClose;
+  Platform::TButton* ButtonClose;
+  Platform::TTimer* Timer;
+
+  // The plot canvas, owned by PanelImage; null until the window is first shown and laid out.
+  MyImageU::TMyImage* FImage = nullptr;
+  // The visible world rectangle: x of the left and right edges, y of the bottom and top edges.
+  double FXMin = 0, FXMax = 0, FYMin = 0, FYMax = 0;
+  // The home pixel: where the world origin sits at start, W div 8 and (H div 8)·5 of the canvas.
+  std::int32_t FHomeX = 0, FHomeY = 0;
+  // The world point shown at the home pixel.
+  double FHomeWX = 0, FHomeWY = 0;
+
+  // Event handlers, callable directly (tests do). Each runs inside the error guard when an event
+  // calls it.
+  void FormCreate();
+  void FormResize();
+  void EditHankeiEnter(Platform::TEdit* Sender);
+  void EditHankeiExit();
+  void ButtonCloseClick();
+  void TrackBarUnitChange();
+  void TrackBarHayasaChange();
+
+  // The scene.
+  void UpdateView();
+  void DrawStatic();
+  void DrawFrame();
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  void CreateControls();
+  void WireEvents();
+  bool LooksMaximised() const;
+  void FirstShowingSettled();
+
+  // The canvas waits for the window to be shown maximised and laid out; without a window manager
+  // the window is never maximised and the canvas is made after this much settling time.
+  QTimer FSettleTimer;
+  bool FShown = false;
+};
 
 }  // namespace MainFormU

@@ -1,0 +1,229 @@
+// The main window on the offscreen platform: start-up, layout, the parameter boxes and the scene.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <memory>
+#include <numbers>
+
+#include "Button.h"
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "MainFormU.h"
+#include "MyImageU.h"
+#include "Panel.h"
+#include "ScrollBar.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+using namespace MainFormU;
+using Platform::Colors::Blue;
+using Platform::Colors::Gray;
+using Platform::Colors::Red;
+using Platform::Colors::Silver;
+using Platform::Colors::White;
+
+namespace {
+
+constexpr double Sentinel = 7;
+
+class FormMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FOldReporter = Platform::SetErrorReporter([this](const QString& M) { Reports.append(M); });
+    Radius = PointDist = TotalAngle = Angle = ArcLength = 0;
+  }
+  void TearDown() override {
+    Form.reset();
+    QLocale::setDefault(QLocale(QLocale::English));
+    Platform::SetErrorReporter(FOldReporter);
+  }
+
+  // Starts the window and waits until it has drawn its first picture.
+  void Start(QLocale::Language Language = QLocale::English) {
+    QLocale::setDefault(QLocale(Language));
+    Form = std::make_unique<TFormMain>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->FImage != nullptr; }, 5000));
+    QApplication::processEvents();
+  }
+
+  Platform::TColor Pixel(int X, int Y) const { return Form->FImage->Canvas().Pixel(X, Y); }
+  QImage Bitmap() const { return Form->FImage->Canvas().Bitmap().copy(); }
+  int W() const { return Form->FImage->width(); }
+  int H() const { return Form->FImage->height(); }
+
+  // Moves the focus into Box as a click does (entering it), types Text and moves the focus on.
+  void TypeAndLeave(Platform::TEdit* Box, const QString& Text) {
+    Form->activateWindow();
+    Box->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(Box->text().isEmpty()) << "a box is emptied when entered";
+    QTest::keyClicks(Box, Text);
+    Form->TrackBarUnit->setFocus(Qt::TabFocusReason);
+  }
+
+  std::unique_ptr<TFormMain> Form;
+  QStringList Reports;
+
+ private:
+  Platform::TErrorReporter FOldReporter;
+};
+
+}  // namespace
+
+TEST_F(FormMainTest, StartState) {
+  Start();
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+  EXPECT_TRUE(Form->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(Form->EditHankei->text(), "1");
+  EXPECT_EQ(Form->EditCP->text(), "2.5");
+  EXPECT_EQ(Form->EditKai->text(), "3");
+  EXPECT_EQ(Form->EditNagasa->text(), "?");
+  EXPECT_EQ(Form->TrackBarUnit->Position(), 30);
+  EXPECT_EQ(Form->TrackBarHayasa->Position(), 5);
+  EXPECT_EQ(Form->Timer->Interval(), 32u);
+  EXPECT_FALSE(Form->Timer->Enabled());
+  EXPECT_EQ(Radius, 1.0);
+  EXPECT_EQ(PointDist, 2.5);
+  EXPECT_EQ(TotalAngle, 3 * 2.0 * std::numbers::pi);
+
+  // The canvas fills what the zoom slider and the scroll bars leave of the picture panel, and its
+  // bitmap has that size.
+  const QRect Inner = Form->PanelImage->contentsRect();
+  const QRect Free(Inner.left() + Form->TrackBarUnit->width(), Inner.top(),
+                   Inner.width() - Form->TrackBarUnit->width() - Form->ScrollBarTate->width(),
+                   Inner.height() - Form->ScrollBarYoko->height());
+  EXPECT_EQ(Form->FImage->geometry(), Free);
+  EXPECT_EQ(Form->FImage->Canvas().Size(), Free.size());
+  EXPECT_GT(Free.width(), 105);
+
+  EXPECT_EQ(Form->FHomeX, W() / 8);
+  EXPECT_EQ(Form->FHomeY, H() / 8 * 5);
+  EXPECT_EQ(Form->FImage->OriginX(), Form->FHomeX);
+  EXPECT_EQ(Form->FImage->OriginY(), Form->FHomeY);
+  EXPECT_EQ(Form->FImage->Scale(), 30);
+  EXPECT_DOUBLE_EQ(Form->FXMin, -Form->FHomeX / 30.0);
+  EXPECT_DOUBLE_EQ(Form->FYMax, Form->FHomeY / 30.0);
+  EXPECT_EQ(Form->FHomeWX, 0.0);
+  EXPECT_EQ(Form->FHomeWY, 0.0);
+}
+
+TEST_F(FormMainTest, FirstFrameOnTheCanvas) {
+  Start();
+  const int HX = Form->FHomeX, HY = Form->FHomeY;
+  EXPECT_EQ(Pixel(W() - 1, HY), Silver) << "the frame's x-axis reaches the right edge";
+  EXPECT_EQ(Pixel(0, HY), Silver);
+  EXPECT_EQ(Pixel(HX, 1), Silver) << "the y-axis reaches the top";
+  EXPECT_EQ(Pixel(HX, 0), White) << "drawn upwards, its end pixel at the top row is not drawn";
+  EXPECT_EQ(Pixel(W() - 1, H() - 1), White);
+  EXPECT_EQ(Pixel(HX + 30, HY - 30), Blue) << "the circle of radius 1 around (0, 1)";
+  EXPECT_EQ(Pixel(HX - 30, HY - 30), Blue);
+  EXPECT_EQ(Pixel(HX, HY - 60), Blue);
+  EXPECT_EQ(Pixel(HX + 10, HY - 30), White) << "inside the circle";
+  for (int Y = HY - 30; Y < HY + 45; ++Y) EXPECT_EQ(Pixel(HX, Y), Red) << "the arm, row " << Y;
+  EXPECT_EQ(Pixel(HX, HY + 45), Silver) << "the arm's end pixel is not drawn";
+}
+
+TEST_F(FormMainTest, LayoutNamesCaptionsAndFocusOrder) {
+  Start();
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("トロコイド"));
+  struct {
+    const char* Name;
+    QString Caption;
+  } const Panels[] = {{"PanelHankei", QStringLiteral("　円の半径＝")},
+                      {"PanelCP", QStringLiteral("　中心～点＝")},
+                      {"PanelKai", QStringLiteral("　回転数　＝")},
+                      {"PanelNagasa", QStringLiteral("　長さ＝")}};
+  for (const auto& P : Panels) {
+    auto* Panel = Form->findChild<Platform::TPanel*>(P.Name);
+    ASSERT_NE(Panel, nullptr) << P.Name;
+    EXPECT_EQ(Panel->Caption(), P.Caption) << P.Name;
+    EXPECT_EQ(Panel->height(), 41) << P.Name;
+    const QFontMetrics Metrics(Panel->font());
+    for (QChar C : P.Caption) EXPECT_TRUE(Metrics.inFont(C)) << P.Name << " renders " << static_cast<int>(C.unicode());
+  }
+  EXPECT_EQ(Form->LabelHayasa->text(), QStringLiteral("　早い　　　　　遅い"));
+  EXPECT_EQ(Form->ButtonDraw->text(), QStringLiteral("描画"));
+  EXPECT_EQ(Form->ButtonClose->text(), QStringLiteral("終了"));
+  EXPECT_TRUE(QFontMetrics(Form->ButtonClose->font()).inFont(QChar(u'終')));
+  EXPECT_TRUE(Form->ButtonDraw->isDefault());
+  EXPECT_TRUE(Form->EditNagasa->isReadOnly());
+  EXPECT_EQ(Form->TrackBarUnit->toolTip(), QStringLiteral("爪を移動すると拡大・縮小します"));
+  EXPECT_EQ(Form->PanelMain->width(), 182);
+  EXPECT_EQ(Form->PanelClose->width(), 180) << "inside the bevel of the right panel";
+  EXPECT_EQ(Form->ButtonClose->geometry(), QRect(36, 9, 96, 30));
+
+  // Tab visits exactly these, in this order; the close button is left out.
+  const QList<QWidget*> Expected{Form->TrackBarUnit, Form->ScrollBarYoko, Form->ScrollBarTate,
+                                 Form->EditHankei,   Form->EditCP,        Form->EditKai,
+                                 Form->EditNagasa,   Form->ButtonDraw,    Form->TrackBarHayasa};
+  QList<QWidget*> Visited;
+  QWidget* W = Form->TrackBarUnit;
+  do {
+    if (W->focusPolicy() & Qt::TabFocus && W->isVisible()) Visited.append(W);
+    W = W->nextInFocusChain();
+  } while (W != Form->TrackBarUnit && Visited.size() < 50);
+  EXPECT_EQ(Visited, Expected);
+  EXPECT_EQ(QApplication::focusWidget(), Form->TrackBarUnit);
+}
+
+TEST_F(FormMainTest, LeavingABoxThatIsNotANumber) {
+  Start();
+  struct {
+    const char* Typed;
+    const char* Message;
+  } const Cases[] = {{"", "'' は浮動小数点数ではありません"},
+                     {"abc", "'abc' は浮動小数点数ではありません"}};
+  for (const auto& C : Cases) {
+    Reports.clear();
+    Radius = PointDist = TotalAngle = Sentinel;
+    Form->EditNagasa->setText("x");
+    const QImage Before = Bitmap();
+    TypeAndLeave(Form->EditKai, QString::fromUtf8(C.Typed));
+    ASSERT_EQ(Reports.size(), 1) << C.Typed;
+    EXPECT_EQ(Reports[0], QString::fromUtf8(C.Message));
+    EXPECT_EQ(Radius, 1.0) << "boxes read before the failing one are stored";
+    EXPECT_EQ(PointDist, 2.5);
+    EXPECT_EQ(TotalAngle, Sentinel) << "the failing box leaves its variable";
+    EXPECT_EQ(Form->EditNagasa->text(), "x") << "\"?\" is not written";
+    EXPECT_EQ(Bitmap(), Before) << "nothing is drawn";
+  }
+}
+
+TEST_F(FormMainTest, LeavingABoxWithANumberDrawsTheStaticPicture) {
+  Start();
+  TypeAndLeave(Form->EditHankei, "2");
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+  EXPECT_EQ(Radius, 2.0);
+  EXPECT_EQ(Form->EditNagasa->text(), "?");
+  const int HX = Form->FHomeX, HY = Form->FHomeY;
+  EXPECT_EQ(Pixel(W() - 1, HY), Gray) << "the static picture's axes";
+  EXPECT_EQ(Pixel(HX + 60, HY - 60), Blue) << "the circle of radius 2 around (0, 2)";
+  for (int Y = HY - 60; Y < HY + 15; ++Y) EXPECT_EQ(Pixel(HX, Y), Red) << "the arm down to y = −0.5, row " << Y;
+
+  // A number beyond the double range overflows on storing; the variable keeps its value.
+  TypeAndLeave(Form->EditCP, "1e400");
+  ASSERT_EQ(Reports.size(), 1);
+  EXPECT_EQ(Reports[0], QString::fromUtf8("浮動小数点数のオーバーフロー"));
+  EXPECT_EQ(PointDist, 2.5);
+}
+
+TEST_F(FormMainTest, DecimalCommaLocaleFailsAtTheDistanceBox) {
+  PointDist = Sentinel;
+  Start(QLocale::German);
+  ASSERT_EQ(Reports.size(), 1);
+  EXPECT_EQ(Reports[0], QString::fromUtf8("'2.5' は浮動小数点数ではありません"));
+  EXPECT_EQ(Radius, 1.0) << "the radius box was read first";
+  EXPECT_EQ(PointDist, Sentinel);
+  EXPECT_EQ(Form->TrackBarUnit->Position(), 30);
+  EXPECT_EQ(Pixel(W() / 2, H() / 2), White) << "nothing drawn but the cleared canvas";
+}
+
+TEST_F(FormMainTest, CloseButtonClosesTheWindow) {
+  Start();
+  QTest::mouseClick(Form->ButtonClose, Qt::LeftButton);
+  EXPECT_FALSE(Form->isVisible());
+}

@@ -12,6 +12,7 @@
 #include "CheckedInt.h"
 #include "Edit.h"
 #include "ErrorReport.h"
+#include "KeyPreview.h"
 #include "MyImageU.h"
 #include "Panel.h"
 #include "ScrollBar.h"
@@ -68,7 +69,7 @@ TFormMain::TFormMain() {
   FormCreate();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() { Platform::SetOnCaptureCancelled(nullptr); }
 
 void TFormMain::CreateControls() {
   setWindowTitle(QStringLiteral("トロコイド"));
@@ -202,6 +203,15 @@ void TFormMain::WireEvents() {
     Box->SetOnExit([this] { EditHankeiExit(); });
   }
   ButtonClose->SetOnClick([this] { ButtonCloseClick(); });
+  ButtonDraw->SetOnClick([this] { ButtonDrawClick(); });
+  ScrollBarYoko->SetOnChange([this] { ScrollBarTateChange(); });
+  ScrollBarTate->SetOnChange([this] { ScrollBarTateChange(); });
+  Timer->SetOnTimer([this] { TimerTimer(); });
+  FKeyPreview = new Platform::TKeyPreview(this, ButtonDraw, [this](int Key, Qt::KeyboardModifiers Shift) {
+    FormKeyDown(Key, Shift);
+  });
+  // When the error report cancels the mouse capture, a drag in progress ends with it.
+  Platform::SetOnCaptureCancelled([this] { FDragging = false; });
   connect(&FSettleTimer, &QTimer::timeout, this, [this] { Platform::Guarded([this] { FirstShowingSettled(); }); });
 }
 
@@ -245,6 +255,13 @@ void TFormMain::FormResize() {
     FImage = new MyImageU::TMyImage(PanelImage);
     FImage->setObjectName(QStringLiteral("Image"));
     FImage->Clear();
+    FImage->SetOnMouseDown([this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+      ImageMouseDown(Button, Shift, X, Y);
+    });
+    FImage->SetOnMouseMove([this](Qt::KeyboardModifiers Shift, int X, int Y) { ImageMouseMove(Shift, X, Y); });
+    FImage->SetOnMouseUp([this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
+      ImageMouseUp(Button, Shift, X, Y);
+    });
     FHomeX = FImage->width() / 8;
     FHomeY = Platform::MulChecked(FImage->height() / 8, 5);
     FImage->SetOrigin(FHomeX, FHomeY);
@@ -252,7 +269,7 @@ void TFormMain::FormResize() {
     TrackBarHayasa->SetPosition(5);
     return;
   }
-  // Later resizes keep the view anchored at the home pixel (navigation).
+  ResizeView();
 }
 
 void TFormMain::EditHankeiEnter(Platform::TEdit* Sender) { Sender->clear(); }

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 class QLabel;
+namespace Platform {
+class TKeyPreview;
+}
 
 namespace MyImageU {
 class TMyImage;
@@ -76,6 +79,9 @@ class TFormMain : public QWidget {
   std::int32_t FHomeX = 0, FHomeY = 0;
   // The world point shown at the home pixel.
   double FHomeWX = 0, FHomeWY = 0;
+  // A Ctrl-drag on the canvas, and the canvas pixel where it last moved the view.
+  bool FDragging = false;
+  std::int32_t FLastX = 0, FLastY = 0;
 
   // Event handlers, callable directly (tests do). Each runs inside the error guard when an event
   // calls it.
@@ -86,6 +92,16 @@ class TFormMain : public QWidget {
   void ButtonCloseClick();
   void TrackBarUnitChange();
   void TrackBarHayasaChange();
+  void ScrollBarTateChange();
+  void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
+  void ImageMouseMove(Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
+  void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
+  void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  void ButtonDrawClick();
+  void TimerTimer();
+
+  // Places the world point (WX, WY) at the home pixel at the current scale.
+  void MoveView(double WX, double WY);
 
   // The scene.
   void UpdateView();
@@ -101,11 +117,13 @@ class TFormMain : public QWidget {
   void WireEvents();
   bool LooksMaximised() const;
   void FirstShowingSettled();
+  void ResizeView();
 
   // The canvas waits for the window to be shown maximised and laid out; without a window manager
   // the window is never maximised and the canvas is made after this much settling time.
   QTimer FSettleTimer;
   bool FShown = false;
+  Platform::TKeyPreview* FKeyPreview = nullptr;
 };
 
 }  // namespace MainFormU

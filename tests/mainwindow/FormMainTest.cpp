@@ -14,65 +14,19 @@
 #include "ErrorReport.h"
 #include "MainFormU.h"
 #include "MyImageU.h"
+#include "FormFixture.h"
 #include "Panel.h"
 #include "ScrollBar.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
 using namespace MainFormU;
+using FormMainTest = FormFixture;
 using Platform::Colors::Blue;
 using Platform::Colors::Gray;
 using Platform::Colors::Red;
 using Platform::Colors::Silver;
 using Platform::Colors::White;
-
-namespace {
-
-constexpr double Sentinel = 7;
-
-class FormMainTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FOldReporter = Platform::SetErrorReporter([this](const QString& M) { Reports.append(M); });
-    Radius = PointDist = TotalAngle = Angle = ArcLength = 0;
-  }
-  void TearDown() override {
-    Form.reset();
-    QLocale::setDefault(QLocale(QLocale::English));
-    Platform::SetErrorReporter(FOldReporter);
-  }
-
-  // Starts the window and waits until it has drawn its first picture.
-  void Start(QLocale::Language Language = QLocale::English) {
-    QLocale::setDefault(QLocale(Language));
-    Form = std::make_unique<TFormMain>();
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->FImage != nullptr; }, 5000));
-    QApplication::processEvents();
-  }
-
-  Platform::TColor Pixel(int X, int Y) const { return Form->FImage->Canvas().Pixel(X, Y); }
-  QImage Bitmap() const { return Form->FImage->Canvas().Bitmap().copy(); }
-  int W() const { return Form->FImage->width(); }
-  int H() const { return Form->FImage->height(); }
-
-  // Moves the focus into Box as a click does (entering it), types Text and moves the focus on.
-  void TypeAndLeave(Platform::TEdit* Box, const QString& Text) {
-    Form->activateWindow();
-    Box->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(Box->text().isEmpty()) << "a box is emptied when entered";
-    QTest::keyClicks(Box, Text);
-    Form->TrackBarUnit->setFocus(Qt::TabFocusReason);
-  }
-
-  std::unique_ptr<TFormMain> Form;
-  QStringList Reports;
-
- private:
-  Platform::TErrorReporter FOldReporter;
-};
-
-}  // namespace
 
 TEST_F(FormMainTest, StartState) {
   Start();

@@ -1,0 +1,65 @@
+// A started main window on the offscreen platform, with the error reports captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <memory>
+
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "MainFormU.h"
+#include "MyImageU.h"
+#include "TrackBar.h"
+
+namespace {
+
+using namespace MainFormU;
+
+constexpr double Sentinel = 7;
+
+class FormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FOldReporter = Platform::SetErrorReporter([this](const QString& M) { Reports.append(M); });
+    Radius = PointDist = TotalAngle = Angle = ArcLength = 0;
+  }
+  void TearDown() override {
+    Form.reset();
+    QLocale::setDefault(QLocale(QLocale::English));
+    Platform::SetErrorReporter(FOldReporter);
+  }
+
+  // Starts the window and waits until it has drawn its first picture.
+  void Start(QLocale::Language Language = QLocale::English) {
+    QLocale::setDefault(QLocale(Language));
+    Form = std::make_unique<TFormMain>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->FImage != nullptr; }, 5000));
+    QApplication::processEvents();
+  }
+
+  Platform::TColor Pixel(int X, int Y) const { return Form->FImage->Canvas().Pixel(X, Y); }
+  QImage Bitmap() const { return Form->FImage->Canvas().Bitmap().copy(); }
+  int W() const { return Form->FImage->width(); }
+  int H() const { return Form->FImage->height(); }
+
+  // Moves the focus into Box as a click does (entering it), types Text and moves the focus on.
+  void TypeAndLeave(Platform::TEdit* Box, const QString& Text) {
+    Form->activateWindow();
+    Box->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(Box->text().isEmpty()) << "a box is emptied when entered";
+    QTest::keyClicks(Box, Text);
+    Form->TrackBarUnit->setFocus(Qt::TabFocusReason);
+  }
+
+  std::unique_ptr<TFormMain> Form;
+  QStringList Reports;
+
+ private:
+  Platform::TErrorReporter FOldReporter;
+};
+
+}  // namespace

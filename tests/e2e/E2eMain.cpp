@@ -1,0 +1,33 @@
+// GoogleTest entry point for the end-to-end tests: the tests and the programs they start share a
+// private X server, which this process owns and stops at the end.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "XSession.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+
+  // A screen larger than the program's restored window, so that maximising shows.
+  E2e::TXServer Server(1920, 1080);
+  if (!Server.Running()) {
+    std::fprintf(stderr, "e2e_tests: %s\n", qPrintable(Server.Error()));
+    return 1;
+  }
+  // Inherited by every program the tests start; nothing from the caller's desktop may leak in.
+  qputenv("DISPLAY", QByteArray(":") + QByteArray::number(Server.Display()));
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  for (const char* Name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                           "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_STYLE_OVERRIDE"})
+    qunsetenv(Name);
+
+  int Result = 1;
+  {
+    // The application (which reads the screen's pixels) must let go of the X server before it stops.
+    QGuiApplication Application(argc, argv);
+    Result = RUN_ALL_TESTS();
+  }
+  return Result;
+}

@@ -1,0 +1,96 @@
+// The processes of an end-to-end test: a private X server, background programs on it (a window
+// manager, the program under test) and short-lived X tools (xdotool, xwininfo, xprop). Each of them
+// is stopped when its owner goes away, and dies with the test process if that is killed.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace E2e {
+
+// Xvfb on a display number it picks itself (so it never collides with another X server).
+class TXServer {
+ public:
+  TXServer(int Width, int Height);
+  ~TXServer();
+  TXServer(const TXServer&) = delete;
+  TXServer& operator=(const TXServer&) = delete;
+
+  bool Running() const { return FPid > 0 && FDisplay >= 0; }
+  int Display() const { return FDisplay; }
+  const QString& Error() const { return FError; }
+
+ private:
+  void Stop();
+
+  pid_t FPid = -1;
+  int FDisplay = -1;
+  QString FError;
+};
+
+// A program running in the background; stopped (and waited for) on destruction.
+class TChild {
+ public:
+  TChild() = default;
+  ~TChild() { Stop(); }
+  TChild(const TChild&) = delete;
+  TChild& operator=(const TChild&) = delete;
+
+  // Empty on success, otherwise why it did not start.
+  QString Start(const QString& Program, const QStringList& Arguments);
+  bool Running() const;
+  qint64 Pid() const;
+  // Waits at most Timeout for the program to end by itself; true if it ended.
+  bool WaitForExit(std::chrono::milliseconds Timeout);
+  // Valid once the program has ended.
+  QProcess::ExitStatus ExitStatus() const;
+  int ExitCode() const;
+  // What the program wrote to stdout and stderr so far.
+  QString Output();
+  // Asks the program to end, then kills it if it does not; waits for it either way.
+  void Stop();
+
+ private:
+  std::unique_ptr<QProcess> FProcess;
+  QString FOutput;
+};
+
+struct TToolResult {
+  bool Finished = false;  // false: it did not start, crashed, or ran out of time (and was killed)
+  int ExitCode = -1;
+  QString Output;  // stdout
+  QString Errors;  // stderr
+};
+
+// Runs an X tool to its end, bounded by Timeout.
+TToolResult RunTool(const QString& Program, const QStringList& Arguments,
+                    std::chrono::milliseconds Timeout = std::chrono::seconds(10));
+
+// The inside of a window (without the window manager's frame), in screen coordinates.
+std::optional<QRect> ClientGeometry(const QString& Window);
+
+// The numbers of a CARDINAL property (xprop output "NAME(CARDINAL) = 1, 2, 3"); empty if unset.
+QList<int> CardinalProperty(const QStringList& Target, const QString& Property);
+
+// Handles the test's own X events, then waits a moment before the next poll.
+void ProcessEventsBriefly();
+
+// Polls Condition until it holds or Timeout passes.
+template <class TCondition>
+bool PollUntil(std::chrono::milliseconds Timeout, TCondition&& Condition) {
+  const auto Deadline = std::chrono::steady_clock::now() + Timeout;
+  for (;;) {
+    if (Condition()) return true;
+    if (std::chrono::steady_clock::now() >= Deadline) return false;
+    ProcessEventsBriefly();
+  }
+}
+
+}  // namespace E2e

@@ -2,6 +2,7 @@
 #include "MainFormU.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
@@ -18,6 +19,9 @@
 #include "ScrollBar.h"
 #include "Timer.h"
 #include "TrackBar.h"
+
+// The window's icon lives in this static library, whose resources must be registered by hand.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace MainFormU {
 
@@ -65,6 +69,7 @@ constexpr int SettleMs = 300;
 TFormMain::TFormMain() {
   setObjectName(QStringLiteral("FormMain"));
   CreateControls();
+  DescribeControls();
   WireEvents();
   FormCreate();
 }
@@ -73,6 +78,8 @@ TFormMain::~TFormMain() { Platform::SetOnCaptureCancelled(nullptr); }
 
 void TFormMain::CreateControls() {
   setWindowTitle(QStringLiteral("トロコイド"));
+  InitIconResources();
+  setWindowIcon(QIcon(QStringLiteral(":/icons/trochoid.svg")));
   setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false, true));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -227,13 +234,16 @@ void TFormMain::showEvent(QShowEvent* Event) {
     FSettleTimer.start();
 }
 
-// Whether the window covers the screen's work area, as a maximised window does.
+// Whether the window covers the screen's work area, as a maximised window does. A restored
+// window larger than the screen covers it too, but not from its corner and not exactly.
 bool TFormMain::LooksMaximised() const {
   const QScreen* Screen = screen();
   if (Screen == nullptr || !(windowState() & Qt::WindowMaximized)) return false;
+  constexpr int Slack = 8;  // pixels of frame the window manager may leave around a maximised window
   const QRect Available = Screen->availableGeometry();
   const QRect Frame = frameGeometry();
-  return Frame.width() >= Available.width() && Frame.height() >= Available.height();
+  return qAbs(Frame.left() - Available.left()) <= Slack && qAbs(Frame.top() - Available.top()) <= Slack &&
+         qAbs(Frame.width() - Available.width()) <= Slack && qAbs(Frame.height() - Available.height()) <= Slack;
 }
 
 // The first showing is over: the window is maximised, or no window manager will maximise it.
@@ -252,8 +262,12 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
 
 void TFormMain::FormResize() {
   if (FImage == nullptr) {
+    // The canvas takes the free area as laid out for the window's size at this moment, which Qt
+    // may not have passed on to the panels yet.
+    Platform::ArrangeNow(this);
     FImage = new MyImageU::TMyImage(PanelImage);
     FImage->setObjectName(QStringLiteral("Image"));
+    DescribeImage();
     FImage->Clear();
     FImage->SetOnMouseDown([this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
       ImageMouseDown(Button, Shift, X, Y);

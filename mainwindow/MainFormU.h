@@ -115,6 +115,8 @@ class TFormMain : public QWidget {
  private:
   void CreateControls();
   void WireEvents();
+  void DescribeControls();
+  void DescribeImage();
   bool LooksMaximised() const;
   void FirstShowingSettled();
   void ResizeView();

@@ -112,4 +112,9 @@ void SetAlign(QWidget* Control, TAlign Align) {
   if (Parent->isVisible()) Layout->setGeometry(Parent->contentsRect());
 }
 
+void ArrangeNow(QWidget* Root) {
+  if (auto* Layout = dynamic_cast<TAlignLayout*>(Root->layout())) Layout->setGeometry(Root->contentsRect());
+  for (QWidget* Child : Root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) ArrangeNow(Child);
+}
+
 }  // namespace Platform

@@ -46,4 +46,8 @@ class TAlignLayout : public QLayout {
 // parent is first laid out.
 void SetAlign(QWidget* Control, TAlign Align);
 
+// Places the aligned controls of Root and of all its descendants for their current sizes now,
+// from the outside in, instead of when Qt next delivers their resize events.
+void ArrangeNow(QWidget* Root);
+
 }  // namespace Platform

@@ -1,0 +1,50 @@
+// Names and descriptions for screen readers, in the language of the window.
+#include <QLabel>
+
+#include "Button.h"
+#include "Edit.h"
+#include "MainFormU.h"
+#include "MyImageU.h"
+#include "Panel.h"
+#include "ScrollBar.h"
+#include "TrackBar.h"
+
+namespace MainFormU {
+
+namespace {
+void Describe(QWidget* Control, const QString& Name, const QString& Description = QString()) {
+  Control->setAccessibleName(Name);
+  if (!Description.isEmpty()) Control->setAccessibleDescription(Description);
+}
+}  // namespace
+
+void TFormMain::DescribeControls() {
+  Describe(this, QStringLiteral("トロコイド"),
+           QStringLiteral("円が x 軸の上を転がり、円に固定された点がトロコイドを描きます"));
+  Describe(PanelImage, QStringLiteral("図"));
+  Describe(TrackBarUnit, QStringLiteral("拡大率"), TrackBarUnit->toolTip());
+  Describe(ScrollBarYoko, QStringLiteral("横スクロール"), QStringLiteral("図を左右に動かします"));
+  Describe(ScrollBarTate, QStringLiteral("縦スクロール"), QStringLiteral("図を上下に動かします"));
+  Describe(PanelMain, QStringLiteral("設定"));
+  Describe(PanelHankei, QStringLiteral("円の半径"));
+  Describe(EditHankei, QStringLiteral("円の半径"), QStringLiteral("転がる円の半径"));
+  Describe(PanelCP, QStringLiteral("中心から点まで"));
+  Describe(EditCP, QStringLiteral("中心から点までの距離"), QStringLiteral("円の中心から曲線を描く点までの距離"));
+  Describe(PanelKai, QStringLiteral("回転数"));
+  Describe(EditKai, QStringLiteral("回転数"), QStringLiteral("円が転がる回転の数"));
+  Describe(PanelNagasa, QStringLiteral("長さ"));
+  Describe(EditNagasa, QStringLiteral("長さ"), QStringLiteral("描いた曲線の長さ（小数点以下 4 桁）。計算前は ?"));
+  Describe(Panel1, QStringLiteral("速さ"));
+  Describe(LabelHayasa, QStringLiteral("早い、遅い"));
+  Describe(TrackBarHayasa, QStringLiteral("速さ"), QStringLiteral("左ほど早く、右ほど遅く描きます"));
+  Describe(ButtonDraw, QStringLiteral("描画"), QStringLiteral("円を転がして曲線を描き、長さを求めます"));
+  Describe(PanelClose, QStringLiteral("終了"));
+  Describe(ButtonClose, QStringLiteral("終了"), QStringLiteral("プログラムを終了します"));
+}
+
+void TFormMain::DescribeImage() {
+  Describe(FImage, QStringLiteral("トロコイドの図"),
+           QStringLiteral("青い円が x 軸の上を転がり、赤い線が円に固定された点の軌跡（トロコイド）を示します"));
+}
+
+}  // namespace MainFormU

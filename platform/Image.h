@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Raster.h"
@@ -21,8 +23,21 @@ class TImage : public QWidget {
   TCanvas& Canvas();
   bool HasBitmap() const { return FCanvas != nullptr; }
 
+  // Mouse events in the control's pixels, with the keys held (Shift, Ctrl, Alt). While a button
+  // is down, moves and the release come here wherever the pointer is. They run inside the error
+  // guard.
+  using TMouseButtonEvent =
+      std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y)>;
+  using TMouseMoveEvent = std::function<void(Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y)>;
+  void SetOnMouseDown(TMouseButtonEvent Handler) { FOnMouseDown = std::move(Handler); }
+  void SetOnMouseMove(TMouseMoveEvent Handler) { FOnMouseMove = std::move(Handler); }
+  void SetOnMouseUp(TMouseButtonEvent Handler) { FOnMouseUp = std::move(Handler); }
+
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
 
  private:
   void resizeEvent(QResizeEvent* Event) override;
@@ -31,6 +46,9 @@ class TImage : public QWidget {
 
   std::unique_ptr<TCanvas> FCanvas;
   bool FRepaintPending = false;
+  TMouseButtonEvent FOnMouseDown;
+  TMouseMoveEvent FOnMouseMove;
+  TMouseButtonEvent FOnMouseUp;
 };
 
 }  // namespace Platform

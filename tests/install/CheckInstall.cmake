@@ -1,0 +1,17 @@
+# Installs the build into a scratch prefix and checks that the program, its desktop entry and its
+# icon land where a desktop looks for them.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE Result
+                OUTPUT_QUIET)
+if(NOT Result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(Installed bin/trochoid share/applications/trochoid.desktop share/icons/hicolor/scalable/apps/trochoid.svg)
+  if(NOT EXISTS ${PREFIX}/${Installed})
+    message(FATAL_ERROR "not installed: ${Installed}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/trochoid.desktop Entry)
+if(NOT Entry MATCHES "Icon=trochoid" OR NOT Entry MATCHES "Exec=trochoid")
+  message(FATAL_ERROR "the desktop entry does not name the installed program and icon")
+endif()

@@ -1,0 +1,207 @@
+#include "ProgramOnX.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <iostream>
+
+namespace E2e {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto StartTimeout = 20s;
+constexpr auto ExitTimeout = 20s;
+
+constexpr int CloseStripHeight = 50;                // at the bottom of the right panel
+constexpr QRect CloseButtonInStrip(36, 9, 96, 30);  // the "終了" button
+
+QPoint CloseButtonCentre(const QRect& Client) {
+  // The strip fills the right panel's width inside its bevel and sits on the bevel at the bottom.
+  const QPoint Strip(Client.right() + 1 - RightPanelWidth + Bevel,
+                     Client.bottom() + 1 - Bevel - CloseStripHeight);
+  return Strip + CloseButtonInStrip.center();
+}
+
+// The window that openbox (or any EWMH window manager) names on the root window, if it exists.
+QString WindowManagerCheckWindow() {
+  const TToolResult Root =
+      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+  const QRegularExpressionMatch Match =
+      QRegularExpression(QStringLiteral("window id # (0x[0-9a-fA-F]+)")).match(Root.Output);
+  return Match.hasMatch() ? Match.captured(1) : QString();
+}
+
+}  // namespace
+
+QRect FreeArea(const QRect& Client) {
+  return QRect(Client.left() + Bevel + ZoomSliderWidth, Client.top() + Bevel,
+               Client.width() - RightPanelWidth - 2 * Bevel - ZoomSliderWidth - ScrollBarThickness,
+               Client.height() - 2 * Bevel - ScrollBarThickness);
+}
+
+QPoint RightPanelInside(const QRect& Client) {
+  return {Client.right() + 1 - RightPanelWidth + Bevel, Client.top() + Bevel};
+}
+
+QImage GrabScreen() {
+  QScreen* Screen = QGuiApplication::primaryScreen();
+  if (Screen == nullptr) return {};
+  return Screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool ColourNear(const QImage& Shot, QPoint Point, QRgb Colour, int Reach) {
+  for (int DY = -Reach; DY <= Reach; ++DY)
+    for (int DX = -Reach; DX <= Reach; ++DX)
+      if (ColourAt(Shot, Point.x() + DX, Point.y() + DY) == Colour) return true;
+  return false;
+}
+
+QString Hex(QRgb Colour) { return QStringLiteral("#%1").arg(Colour, 6, 16, QLatin1Char('0')); }
+
+std::string Describe(const QRect& R) {
+  return QStringLiteral("(%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height()).toStdString();
+}
+
+std::string Describe(QPoint P) { return QStringLiteral("(%1,%2)").arg(P.x()).arg(P.y()).toStdString(); }
+
+// ---------------------------------------------------------------------------------------------
+
+void ProgramOnX::TearDown() {
+  Program.Stop();
+  WindowManager.Stop();
+  if (HasFailure()) {
+    std::cerr << "Program output:\n" << Program.Output().toStdString() << '\n';
+    if (!Shot.isNull()) {
+      const QString Path = QDir::temp().filePath(
+          QStringLiteral("trochoid-e2e-%1.png")
+              .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())));
+      if (Shot.save(Path)) std::cerr << "Last screenshot: " << Path.toStdString() << '\n';
+    }
+  }
+}
+
+void ProgramOnX::StartOpenbox() {
+  const QString Error = WindowManager.Start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+  ASSERT_TRUE(Error.isEmpty()) << Error.toStdString();
+  // Ready once its check window exists and carries its name.
+  const bool Ready = PollUntil(StartTimeout, [this] {
+    if (!WindowManager.Running()) return true;
+    const QString Check = WindowManagerCheckWindow();
+    if (Check.isEmpty()) return false;
+    const TToolResult Name =
+        RunTool(QStringLiteral("xprop"), {QStringLiteral("-id"), Check, QStringLiteral("_NET_WM_NAME")});
+    return Name.Finished && Name.ExitCode == 0 && Name.Output.contains(QLatin1String("Openbox"));
+  });
+  ASSERT_TRUE(WindowManager.Running()) << "openbox ended:\n" << WindowManager.Output().toStdString();
+  ASSERT_TRUE(Ready) << "openbox did not take over the screen";
+}
+
+void ProgramOnX::EnsureNoWindowManager() {
+  const QString Check = WindowManagerCheckWindow();
+  if (!Check.isEmpty()) {
+    const TToolResult Alive = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Check});
+    ASSERT_FALSE(Alive.Finished && Alive.ExitCode == 0) << "a window manager is running";
+    for (const char* Property : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_WORKAREA",
+                                 "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW"})
+      RunTool(QStringLiteral("xprop"),
+              {QStringLiteral("-root"), QStringLiteral("-remove"), QLatin1String(Property)});
+  }
+  ASSERT_TRUE(WindowManagerCheckWindow().isEmpty());
+}
+
+void ProgramOnX::StartProgram() {
+  const QString Error = Program.Start(QStringLiteral(TROCHOID_BINARY), {});
+  ASSERT_TRUE(Error.isEmpty()) << Error.toStdString();
+  const QStringList Search = {QStringLiteral("search"),         QStringLiteral("--all"),
+                              QStringLiteral("--onlyvisible"),  QStringLiteral("--pid"),
+                              QString::number(Program.Pid()),   QStringLiteral("--name"),
+                              QStringLiteral("^%1$").arg(Title)};
+  QStringList Found;
+  PollUntil(StartTimeout, [&] {
+    if (!Program.Running()) return true;
+    const TToolResult Result = RunTool(QStringLiteral("xdotool"), Search);
+    Found = Result.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return Result.Finished && Result.ExitCode == 0 && !Found.isEmpty();
+  });
+  ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
+  ASSERT_EQ(Found.size(), 1) << "windows titled " << Title.toStdString() << ": "
+                             << Found.join(' ').toStdString();
+  Window = Found.front().trimmed();
+}
+
+void ProgramOnX::WaitForSettledFrame() {
+  QRect Previous;
+  QImage PreviousShot;
+  const bool Settled = PollUntil(StartTimeout, [&] {
+    if (!Program.Running()) return true;
+    const std::optional<QRect> Geometry = ClientGeometry(Window);
+    if (!Geometry) return false;
+    Client = *Geometry;
+    Shot = GrabScreen();
+    const std::optional<TFrameMarks> Found = FindFrameMarks(Shot, Client);
+    const bool Same =
+        Client == Previous && !PreviousShot.isNull() && Shot.copy(Client) == PreviousShot.copy(Client);
+    Previous = Client;
+    PreviousShot = Shot;
+    if (!Found || !Same) return false;
+    Marks = *Found;
+    return true;
+  });
+  ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
+  ASSERT_TRUE(Settled) << "no settled first frame (a red arm) in the window " << Describe(Client);
+}
+
+void ProgramOnX::CheckFirstFrame() {
+  const QRect Free = FreeArea(Client);
+  SCOPED_TRACE("free area " + Describe(Free));
+
+  // A bitmap made before the window took its final size leaves the panel's background showing.
+  const QPoint NearCorner = Free.bottomRight() - QPoint(StyleTolerance, StyleTolerance);
+  const QRgb Corner = ColourAt(Shot, NearCorner.x(), NearCorner.y());
+  EXPECT_TRUE(Corner == White || Corner == Silver)
+      << "near the free area's bottom-right corner " << Hex(Corner).toStdString();
+
+  // The x-axis runs along the whole canvas row and the y-axis down the whole column.
+  const QRect Canvas = CanvasFromMarks(Shot, Marks);
+  SCOPED_TRACE("canvas " + Describe(Canvas));
+  EXPECT_NEAR(Canvas.left(), Free.left(), StyleTolerance);
+  EXPECT_NEAR(Canvas.right(), Free.right(), StyleTolerance);
+  EXPECT_NEAR(Canvas.top(), Free.top(), StyleTolerance);
+  EXPECT_NEAR(Canvas.bottom(), Free.bottom(), StyleTolerance);
+
+  const QPoint Arm(Marks.ArmX, Marks.AxisY);
+  EXPECT_EQ(Arm.x(), HomePixel(Canvas).x()) << "the arm's column";
+  EXPECT_EQ(Arm.y(), HomePixel(Canvas).y()) << "the x-axis' row";
+
+  EXPECT_EQ(Marks.ArmTop, Marks.AxisY - ArmAboveAxis);
+  EXPECT_EQ(Marks.ArmBottom, Marks.AxisY + ArmBelowAxis);
+
+  const QPoint Centre = Arm - QPoint(0, Unit);
+  for (const QPoint Rim : {Centre + QPoint(0, -Unit), Centre + QPoint(-Unit, 0), Centre + QPoint(Unit, 0)})
+    EXPECT_TRUE(ColourNear(Shot, Rim, Blue, 1)) << "no blue circle near " << Describe(Rim);
+}
+
+void ProgramOnX::QuitWithCloseButton() {
+  const QPoint Button = CloseButtonCentre(Client);
+  // No --sync: it waits for the pointer to leave where it was, forever if it is already there.
+  // The X server handles the move before the click anyway, as both come over one connection.
+  ASSERT_NO_FATAL_FAILURE(
+      Xdotool({QStringLiteral("mousemove"), QString::number(Button.x()), QString::number(Button.y()),
+               QStringLiteral("click"), QStringLiteral("1")}));
+  ASSERT_TRUE(Program.WaitForExit(ExitTimeout))
+      << "still running after a click on the close button at " << Describe(Button);
+  EXPECT_EQ(Program.ExitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(Program.ExitCode(), 0);
+}
+
+void ProgramOnX::Xdotool(const QStringList& Arguments) {
+  const TToolResult Result = RunTool(QStringLiteral("xdotool"), Arguments);
+  ASSERT_TRUE(Result.Finished && Result.ExitCode == 0)
+      << "xdotool " << Arguments.join(' ').toStdString() << ": " << Result.Errors.toStdString();
+}
+
+}  // namespace E2e

@@ -1,0 +1,76 @@
+// The fixture of the tests that run the real program: a window manager or none, the program's
+// window, its settled first frame, and quitting with its "終了" button. On failure the program's
+// output and the last screenshot are kept for the reader.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "FrameAnalysis.h"
+#include "XSession.h"
+
+namespace E2e {
+
+inline const QString Title = QStringLiteral("トロコイド");
+
+// The window's layout in pixels of its client area, as the program sets it up.
+inline constexpr int RightPanelWidth = 182;
+inline constexpr int Bevel = 1;  // around the picture panel and the right panel
+inline constexpr int ZoomSliderWidth = 33;
+inline constexpr int ScrollBarThickness = 17;
+inline constexpr QSize RestoredClientSize(856, 511);
+// Edges found in the screenshot may differ this much from the layout with another style.
+inline constexpr int StyleTolerance = 3;
+
+// The picture at start: 30 px per world unit; a circle of radius 1 standing on the x-axis, and the
+// arm from its centre down to the tracing point at 2.5 units from the centre.
+inline constexpr int Unit = 30;
+inline constexpr int ArmAboveAxis = Unit;              // the centre, 1 unit up
+inline constexpr int ArmBelowAxis = Unit * 3 / 2 - 1;  // 1.5 units down, end pixel left out
+
+// The part of the picture panel left over for the canvas: inside the bevel, right of the zoom
+// slider, left of the vertical scroll bar and above the horizontal one.
+QRect FreeArea(const QRect& Client);
+// The top-left pixel inside the right panel's bevel, where its strips are laid out from.
+QPoint RightPanelInside(const QRect& Client);
+
+QImage GrabScreen();
+bool ColourNear(const QImage& Shot, QPoint Point, QRgb Colour, int Reach);
+QString Hex(QRgb Colour);
+std::string Describe(const QRect& R);
+std::string Describe(QPoint P);
+
+class ProgramOnX : public ::testing::Test {
+ protected:
+  void TearDown() override;
+
+  void StartOpenbox();
+  // The X server is shared by the tests: a window manager killed earlier may have left its root
+  // window properties, which would make the program believe one is running.
+  void EnsureNoWindowManager();
+  void StartProgram();
+  // Waits until the frame is on the screen and stays put: the arm is there, and neither the window
+  // nor its picture changes between two looks.
+  void WaitForSettledFrame();
+  // The canvas covers the whole free area, and the picture stands at its home pixel.
+  void CheckFirstFrame();
+  void QuitWithCloseButton();
+
+  // Runs xdotool to its end and fails the test if it does not succeed.
+  void Xdotool(const QStringList& Arguments);
+
+  TChild WindowManager;
+  TChild Program;  // declared last: stopped before the window manager
+  QString Window;
+  QRect Client;
+  QImage Shot;
+  TFrameMarks Marks;
+};
+
+}  // namespace E2e

@@ -1,0 +1,209 @@
+// The program driven as a user drives it under openbox: typing the parameters into their boxes and
+// pressing Enter runs the rolling circle to its end and shows the length of the path; the arrow
+// keys pan the picture.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+#include "ProgramOnX.h"
+
+using namespace E2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The right panel's strips, from the top of its inside, each holding a box.
+constexpr int StripHeight = 41;
+enum TStrip { RadiusStrip = 0, DistanceStrip = 1, RotationsStrip = 2, LengthStrip = 3 };
+constexpr QRect ParameterBoxInStrip(112, 8, 41, 24);
+constexpr QRect LengthBoxInStrip(72, 8, 81, 24);
+
+// A run of 126 frames at 32 ms takes about 4 s; a busy machine may take many times that.
+constexpr auto RunTimeout = 120s;
+constexpr auto RedrawTimeout = 20s;
+constexpr auto ClipboardTimeout = 5s;
+
+// What the clipboard holds before a copy, so that a copy that did not happen is not mistaken for an
+// old one.
+const QString NothingCopied = QStringLiteral("trochoid-e2e: nothing copied");
+
+QRect BoxOnScreen(const QRect& Client, TStrip Strip) {
+  const QRect InStrip = Strip == LengthStrip ? LengthBoxInStrip : ParameterBoxInStrip;
+  return InStrip.translated(RightPanelInside(Client) + QPoint(0, Strip * StripHeight));
+}
+
+std::string DescribeMarks(const std::optional<TFrameMarks>& Marks) {
+  if (!Marks) return "no red arm crossed by a silver x-axis";
+  return QStringLiteral("arm at column %1 from row %2 to %3, x-axis at row %4")
+      .arg(Marks->ArmX)
+      .arg(Marks->ArmTop)
+      .arg(Marks->ArmBottom)
+      .arg(Marks->AxisY)
+      .toStdString();
+}
+
+class UserOnProgram : public ProgramOnX {
+ protected:
+  void Click(QPoint Point) {
+    Xdotool({QStringLiteral("mousemove"), QString::number(Point.x()), QString::number(Point.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+  }
+  void Key(const QString& Keys) { Xdotool({QStringLiteral("key"), Keys}); }
+  void Type(const QString& Text) { Xdotool({QStringLiteral("type"), Text}); }
+
+  // Keys go to the active window; openbox activates a new window by itself, eventually.
+  void WaitUntilActive() {
+    QString Active;
+    const bool Ok = PollUntil(RedrawTimeout, [&] {
+      Active = RunTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).Output.trimmed();
+      return Active == Window;
+    });
+    ASSERT_TRUE(Ok) << "the active window is " << Active.toStdString() << ", not the program's "
+                    << Window.toStdString();
+  }
+
+  // Copies the length box's text as a user would: a drag across the box selects all of it (a
+  // double-click selects only "8" of "8.0000", as Qt breaks words at the point), Ctrl+C copies it.
+  // Empty when nothing was copied. Without assertions, as it is polled.
+  QString CopyLengthBox() {
+    QClipboard* Clipboard = QGuiApplication::clipboard();
+    Clipboard->setText(NothingCopied);
+    const QRect Box = BoxOnScreen(Client, LengthStrip);
+    constexpr int Inset = 3;  // inside the box's frame, before the text's first character
+    // Each drag starts at the other end of the box: two presses at one spot in quick succession
+    // would make a double-click, which selects by words.
+    int From = Box.left() + Inset, To = Box.right() - Inset;
+    if (!FDragFromLeft) std::swap(From, To);
+    FDragFromLeft = !FDragFromLeft;
+    const QString Y = QString::number(Box.center().y());
+    const TToolResult Select = RunTool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(From), Y, QStringLiteral("mousedown"),
+         QStringLiteral("1"), QStringLiteral("mousemove"), QString::number(To), Y, QStringLiteral("mouseup"),
+         QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    if (!Select.Finished || Select.ExitCode != 0) return {};
+    // A read while the selection changes hands may come back empty; a box never copies nothing.
+    QString Text;
+    PollUntil(ClipboardTimeout, [&] {
+      Text = Clipboard->text();
+      return !Text.isEmpty() && Text != NothingCopied;
+    });
+    return Text == NothingCopied ? QString() : Text;
+  }
+
+  // Waits until the red arm and the x-axis stand at Home (the arm's column, the axis' row) with
+  // the arm's start-up length, which a change of scale would alter.
+  void ExpectPictureAt(const QRect& Canvas, QPoint Home, const char* After) {
+    std::optional<TFrameMarks> Found;
+    const bool Moved = PollUntil(RedrawTimeout, [&] {
+      if (!Program.Running()) return true;
+      Shot = GrabScreen();
+      Found = FindFrameMarks(Shot, Canvas);
+      return Found && Found->ArmX == Home.x() && Found->AxisY == Home.y();
+    });
+    ASSERT_TRUE(Program.Running()) << "the program ended after " << After;
+    ASSERT_TRUE(Moved) << "after " << After << " expected the arm's column and the x-axis at "
+                       << Describe(Home) << ", found " << DescribeMarks(Found);
+    EXPECT_EQ(Found->ArmTop, Found->AxisY - ArmAboveAxis) << "after " << After;
+    EXPECT_EQ(Found->ArmBottom, Found->AxisY + ArmBelowAxis) << "after " << After;
+  }
+
+ private:
+  bool FDragFromLeft = true;
+};
+
+}  // namespace
+
+TEST_F(UserOnProgram, TypedParametersAndEnterRunACycloidWhoseLengthIsEightRadii) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
+  const QPoint Home(Marks.ArmX, Marks.AxisY);
+
+  // Entering a box empties it, so typing gives the box exactly the typed text.
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, RadiusStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Type(QStringLiteral("1")));
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, DistanceStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Type(QStringLiteral("1")));
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, RotationsStrip).center()));
+
+  // Leaving the distance box redrew the starting position with the arm one unit long, not 2.5.
+  const QPoint OnShortArm = Home - QPoint(0, Unit / 2), BelowShortArm = Home + QPoint(0, Unit / 2);
+  const bool Redrawn = PollUntil(RedrawTimeout, [&] {
+    Shot = GrabScreen();
+    return ColourAt(Shot, OnShortArm.x(), OnShortArm.y()) == Red &&
+           ColourAt(Shot, BelowShortArm.x(), BelowShortArm.y()) != Red;
+  });
+  ASSERT_TRUE(Redrawn) << "after leaving the distance box with 1: at " << Describe(OnShortArm) << " "
+                       << Hex(ColourAt(Shot, OnShortArm.x(), OnShortArm.y())).toStdString() << ", at "
+                       << Describe(BelowShortArm) << " "
+                       << Hex(ColourAt(Shot, BelowShortArm.x(), BelowShortArm.y())).toStdString();
+
+  ASSERT_NO_FATAL_FAILURE(Type(QStringLiteral("1")));
+  // Into the length box before the run: leaving a parameter box later would redraw the starting
+  // position and put "?" back over the length.
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Return")));
+
+  QString Length;  // the last text copied
+  PollUntil(RunTimeout, [&] {
+    if (!Program.Running()) return true;
+    const QString Copied = CopyLengthBox();
+    if (!Copied.isEmpty()) Length = Copied;
+    return !Copied.isEmpty() && Copied != QLatin1String("?");
+  });
+  Shot = GrabScreen();
+  ASSERT_TRUE(Program.Running()) << "the program ended during the run with code " << Program.ExitCode();
+  // A cycloid (the point on the rim) of one turn is 8 radii long.
+  EXPECT_EQ(Length.toStdString(), "8.0000") << "the last text copied from the length box (empty: none)";
+
+  // The last frame: the circle has rolled one turn (2π units) and the path's top, at half a turn,
+  // is 2 units above the axis.
+  const QPoint Centre = Home + QPoint(qRound(2 * std::numbers::pi * Unit), -Unit);
+  for (const QPoint Rim : {Centre + QPoint(0, -Unit), Centre + QPoint(-Unit, 0), Centre + QPoint(Unit, 0)})
+    EXPECT_TRUE(ColourNear(Shot, Rim, Blue, 1)) << "no blue circle near " << Describe(Rim);
+  EXPECT_FALSE(ColourNear(Shot, Home + QPoint(0, -2 * Unit), Blue, 2)) << "the circle is still at the start";
+  const QPoint OnArm = Centre + QPoint(0, Unit / 2);
+  EXPECT_EQ(Hex(ColourAt(Shot, OnArm.x(), OnArm.y())).toStdString(), Hex(Red).toStdString())
+      << "the arm at " << Describe(OnArm);
+  const QPoint PathTop = Home + QPoint(qRound(std::numbers::pi * Unit), -2 * Unit);
+  EXPECT_TRUE(ColourNear(Shot, PathTop, Red, 2)) << "no red path near " << Describe(PathTop);
+
+  QuitWithCloseButton();
+}
+
+TEST_F(UserOnProgram, ArrowKeysPanThePictureByTwoUnitsAndByTwentyWithShift) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
+  ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
+  const QRect Canvas = CanvasFromMarks(Shot, Marks);
+  const QPoint Home(Marks.ArmX, Marks.AxisY);
+  constexpr int Pan = 2 * Unit, ShiftPan = 20 * Unit;  // 2 and 20 world units
+  ASSERT_GE(Home.y() + Pan - ShiftPan - ArmAboveAxis, Canvas.top())
+      << "the canvas " << Describe(Canvas) << " is too short to show the arm after Shift+Down";
+
+  // The zoom slider has the focus at start; the keys pan and do not move the slider.
+  struct TPress {
+    const char* Keys;
+    QPoint Offset;  // of the picture from its start, after the keys
+  };
+  for (const TPress& Press :
+       {TPress{"Up", {0, Pan}}, TPress{"shift+Down", {0, Pan - ShiftPan}}, TPress{"shift+Up", {0, Pan}},
+        TPress{"Right", {-Pan, Pan}}, TPress{"Left", {0, Pan}}, TPress{"Down", {0, 0}}}) {
+    ASSERT_NO_FATAL_FAILURE(Key(QLatin1String(Press.Keys)));
+    ASSERT_NO_FATAL_FAILURE(ExpectPictureAt(Canvas, Home + Press.Offset, Press.Keys));
+  }
+
+  // The same in an edit box: the length box, as entering a parameter box empties it and the pan's
+  // redraw would then read an empty box.
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Up")));
+  ASSERT_NO_FATAL_FAILURE(ExpectPictureAt(Canvas, Home + QPoint(0, Pan), "Up in the length box"));
+
+  QuitWithCloseButton();
+}

@@ -55,6 +55,37 @@ class UserOnProgram : public ProgramOnX {
   void Key(const QString& Keys) { Xdotool({QStringLiteral("key"), Keys}); }
   void Type(const QString& Text) { Xdotool({QStringLiteral("type"), Text}); }
 
+  // Columns of the box's inside that hold dark (text or caret) pixels.
+  static int DarkColumns(const QImage& Shot, const QRect& Box) {
+    int Columns = 0;
+    for (int X = Box.left() + 3; X <= Box.right() - 3; ++X)
+      for (int Y = Box.top() + 4; Y <= Box.bottom() - 4; ++Y)
+        if (qGray(ColourAt(Shot, X, Y)) < 128) {
+          ++Columns;
+          break;
+        }
+    return Columns;
+  }
+
+  // As a user does, looks before going on: a click into a box shows it emptied (at most the caret
+  // left), and typed text shows in it. Events of separate xdotool runs may otherwise overtake each
+  // other on a busy machine.
+  void ClickIntoBox(TStrip Strip) {
+    const QRect Box = BoxOnScreen(Client, Strip);
+    ASSERT_NO_FATAL_FAILURE(Click(Box.center()));
+    QImage Seen;
+    ASSERT_TRUE(PollUntil(RedrawTimeout, [&] {
+      Seen = GrabScreen();
+      return DarkColumns(Seen, Box) <= 1;
+    })) << "box " << Strip << " was not emptied by the click";
+  }
+  void TypeIntoBox(TStrip Strip, const QString& Text) {
+    const QRect Box = BoxOnScreen(Client, Strip);
+    ASSERT_NO_FATAL_FAILURE(Type(Text));
+    ASSERT_TRUE(PollUntil(RedrawTimeout, [&] { return DarkColumns(GrabScreen(), Box) >= 2; }))
+        << "the typed text did not show in box " << Strip;
+  }
+
   // Keys go to the active window; openbox activates a new window by itself, eventually.
   void WaitUntilActive() {
     QString Active;
@@ -125,11 +156,11 @@ TEST_F(UserOnProgram, TypedParametersAndEnterRunACycloidWhoseLengthIsEightRadii)
   const QPoint Home(Marks.ArmX, Marks.AxisY);
 
   // Entering a box empties it, so typing gives the box exactly the typed text.
-  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, RadiusStrip).center()));
-  ASSERT_NO_FATAL_FAILURE(Type(QStringLiteral("1")));
-  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, DistanceStrip).center()));
-  ASSERT_NO_FATAL_FAILURE(Type(QStringLiteral("1")));
-  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, RotationsStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RadiusStrip));
+  ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RadiusStrip, QStringLiteral("1")));
+  ASSERT_NO_FATAL_FAILURE(ClickIntoBox(DistanceStrip));
+  ASSERT_NO_FATAL_FAILURE(TypeIntoBox(DistanceStrip, QStringLiteral("1")));
+  ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
 
   // Leaving the distance box redrew the starting position with the arm one unit long, not 2.5.
   const QPoint OnShortArm = Home - QPoint(0, Unit / 2), BelowShortArm = Home + QPoint(0, Unit / 2);
@@ -143,7 +174,7 @@ TEST_F(UserOnProgram, TypedParametersAndEnterRunACycloidWhoseLengthIsEightRadii)
                        << Describe(BelowShortArm) << " "
                        << Hex(ColourAt(Shot, BelowShortArm.x(), BelowShortArm.y())).toStdString();
 
-  ASSERT_NO_FATAL_FAILURE(Type(QStringLiteral("1")));
+  ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RotationsStrip, QStringLiteral("1")));
   // Into the length box before the run: leaving a parameter box later would redraw the starting
   // position and put "?" back over the length.
   ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));

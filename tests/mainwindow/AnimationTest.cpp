@@ -14,15 +14,6 @@ using namespace MainFormU;
 using AnimationTest = FormFixture;
 
 namespace {
-// Ticks as the timer does (inside the error guard) until the run ends, at most Limit times.
-int RunToEnd(TFormMain& Form, int Limit = 5000) {
-  int Ticks = 0;
-  while (Form.Timer->Enabled() && Ticks < Limit) {
-    Platform::Guarded([&Form] { Form.TimerTimer(); });
-    ++Ticks;
-  }
-  return Ticks;
-}
 
 void SetBoxes(TFormMain& Form, const char* R, const char* D, const char* Rotations) {
   Form.EditHankei->setText(R);

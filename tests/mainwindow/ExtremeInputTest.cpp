@@ -21,14 +21,6 @@ const char* const Overflow = "浮動小数点数のオーバーフロー";
 const char* const Invalid = "不正な浮動小数点数演算命令";
 const char* const Range = "範囲チェックエラー";
 
-int RunToEnd(TFormMain& Form, int Limit = 5000) {
-  int Ticks = 0;
-  while (Form.Timer->Enabled() && Ticks < Limit) {
-    Platform::Guarded([&Form] { Form.TimerTimer(); });
-    ++Ticks;
-  }
-  return Ticks;
-}
 
 // "描画" as the user presses it: the handler inside the guard.
 void PressDraw(TFormMain& Form) { Platform::Guarded([&Form] { Form.ButtonDrawClick(); }); }

@@ -12,6 +12,7 @@
 #include "ErrorReport.h"
 #include "MainFormU.h"
 #include "MyImageU.h"
+#include "Timer.h"
 #include "TrackBar.h"
 
 namespace {
@@ -19,6 +20,16 @@ namespace {
 using namespace MainFormU;
 
 constexpr double Sentinel = 7;
+
+// Ticks as the timer does (inside the error guard) until the run ends, at most Limit times.
+inline int RunToEnd(TFormMain& Form, int Limit = 5000) {
+  int Ticks = 0;
+  while (Form.Timer->Enabled() && Ticks < Limit) {
+    Platform::Guarded([&Form] { Form.TimerTimer(); });
+    ++Ticks;
+  }
+  return Ticks;
+}
 
 class FormFixture : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 
 #include "CheckedFloat.h"
 #include "Errors.h"
+#include "FuzzReader.h"
 #include "MainFormU.h"
 #include "MyImageU.h"
 
@@ -52,37 +53,17 @@ TViewState DefaultView;
   std::abort();
 }
 
-class FuzzReader {
+class FuzzReader : public TFuzzReader {
  public:
-  FuzzReader(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {}
-  bool Empty() const { return FPos >= FSize; }
-  std::uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
-  template <typename T>
-  T Raw() {
-    unsigned char Buffer[sizeof(T)] = {};
-    for (auto& B : Buffer) B = Byte();
-    T Value;
-    std::memcpy(&Value, Buffer, sizeof Value);
-    return Value;
-  }
-
-  // Selector byte, then: raw bits, a small value, a value at an edge, or a mantissa and a scale.
+  using TFuzzReader::TFuzzReader;
   std::int32_t Int() {
     static constexpr std::int32_t Edges[] = {0,  1,  -1, 2,  60, 63,  64, -60, 1 << 30, -(1 << 30),
                                              std::numeric_limits<std::int32_t>::max(),
                                              std::numeric_limits<std::int32_t>::min(),
                                              std::numeric_limits<std::int32_t>::max() - 1,
                                              std::numeric_limits<std::int32_t>::min() + 1, 100, 75};
-    const std::uint8_t Sel = Byte();
-    switch (Sel % 4) {
-      case 0: return Raw<std::int32_t>();
-      case 1: return static_cast<std::int8_t>(Byte());
-      case 2: return Edges[(Sel / 4) % std::size(Edges)];
-      default: return Raw<std::int16_t>();
-    }
+    return TFuzzReader::Int(Edges);
   }
-
-  // Always finite: the program never holds a NaN or an infinity.
   double Real() {
     static constexpr double Edges[] = {0.0,      -0.0,         1.0,          -1.0,         0.5,
                                        DBL_MAX,  -DBL_MAX,     DBL_MIN,      DBL_TRUE_MIN, 1e9,
@@ -90,28 +71,8 @@ class FuzzReader {
                                        1e300,    -1e300,       3.141592653589793, 6.283185307179586,
                                        1e-300,   0.05,         1.0471975511965976, 35791394.1,
                                        4.6e18,   -4.6e18};
-    const std::uint8_t Sel = Byte();
-    switch (Sel % 4) {
-      case 0: {
-        const double D = Raw<double>();
-        if (std::isnan(D)) return 0;
-        if (std::isinf(D)) return std::copysign(DBL_MAX, D);
-        return D;
-      }
-      case 1: return Raw<std::int16_t>() / 16.0;
-      case 2: return Edges[(Sel / 4) % std::size(Edges)];
-      default: {
-        const auto Mantissa = Raw<std::int32_t>();
-        const auto Exponent = static_cast<std::int8_t>(Byte());
-        return std::ldexp(static_cast<double>(Mantissa), Exponent * 4);  // |exponent| up to 512
-      }
-    }
+    return TFuzzReader::Real(Edges);
   }
-
- private:
-  const std::uint8_t* FData;
-  std::size_t FSize;
-  std::size_t FPos = 0;
 };
 
 // A straight line whose slope comes from the input.

@@ -16,6 +16,7 @@
 
 #include "CheckedFloat.h"
 #include "Errors.h"
+#include "FuzzReader.h"
 #include "MainFormU.h"
 #include "VatriMath.h"
 
@@ -24,48 +25,16 @@ namespace {
 // The number of subintervals the main window uses for the length.
 constexpr std::int32_t kRealIntervals = 100000;
 
-class FuzzReader {
+class FuzzReader : public TFuzzReader {
  public:
-  FuzzReader(const std::uint8_t* Data, std::size_t Size) : FData(Data), FSize(Size) {}
-  std::uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
-  template <typename T>
-  T Raw() {
-    unsigned char Buffer[sizeof(T)] = {};
-    for (auto& B : Buffer) B = Byte();
-    T Value;
-    std::memcpy(&Value, Buffer, sizeof Value);
-    return Value;
-  }
-
-  // Always finite: selector byte, then raw bits, a small value, a value at an edge, or a mantissa
-  // and a power of two.
+  using TFuzzReader::TFuzzReader;
   double Real() {
     static constexpr double Edges[] = {0.0,     -0.0,          1.0,       -1.0,         0.3,
                                        0.300000001, DBL_MAX,   -DBL_MAX,  DBL_MIN,      DBL_TRUE_MIN,
                                        1e154,   1.3407807929942596e154, 1e300, 1e-300,  1e-160,
                                        2.0,     1e15,          -1e15,     2.8625185805493936e307};
-    const std::uint8_t Sel = Byte();
-    switch (Sel % 4) {
-      case 0: {
-        const double D = Raw<double>();
-        if (std::isnan(D)) return 0;
-        if (std::isinf(D)) return std::copysign(DBL_MAX, D);
-        return D;
-      }
-      case 1: return Raw<std::int16_t>() / 16.0;
-      case 2: return Edges[(Sel / 4) % std::size(Edges)];
-      default: {
-        const auto Mantissa = Raw<std::int32_t>();
-        const auto Exponent = static_cast<std::int8_t>(Byte());
-        return std::ldexp(static_cast<double>(Mantissa), Exponent * 4);  // |exponent| up to 512
-      }
-    }
+    return TFuzzReader::Real(Edges);
   }
-
- private:
-  const std::uint8_t* FData;
-  std::size_t FSize;
-  std::size_t FPos = 0;
 };
 
 [[noreturn]] void Fail(const char* What, double R, double D, double Rotations, std::int32_t N, double Result) {

@@ -26,10 +26,14 @@ class TFuzzReader {
   std::int32_t Int(std::span<const std::int32_t> Edges) {
     const std::uint8_t Sel = Byte();
     switch (Sel % 4) {
-      case 0: return Raw<std::int32_t>();
-      case 1: return static_cast<std::int8_t>(Byte());
-      case 2: return Edges[(Sel / 4) % Edges.size()];
-      default: return Raw<std::int16_t>();
+      case 0:
+        return Raw<std::int32_t>();
+      case 1:
+        return static_cast<std::int8_t>(Byte());
+      case 2:
+        return Edges[(Sel / 4) % Edges.size()];
+      default:
+        return Raw<std::int16_t>();
     }
   }
 
@@ -44,8 +48,10 @@ class TFuzzReader {
         if (std::isinf(D)) return std::copysign(DBL_MAX, D);
         return D;
       }
-      case 1: return Raw<std::int16_t>() / 16.0;
-      case 2: return Edges[(Sel / 4) % Edges.size()];
+      case 1:
+        return Raw<std::int16_t>() / 16.0;
+      case 2:
+        return Edges[(Sel / 4) % Edges.size()];
       default: {
         const auto Mantissa = Raw<std::int32_t>();
         const auto Exponent = static_cast<std::int8_t>(Byte());

@@ -57,20 +57,49 @@ class FuzzReader : public TFuzzReader {
  public:
   using TFuzzReader::TFuzzReader;
   std::int32_t Int() {
-    static constexpr std::int32_t Edges[] = {0,  1,  -1, 2,  60, 63,  64, -60, 1 << 30, -(1 << 30),
+    static constexpr std::int32_t Edges[] = {0,
+                                             1,
+                                             -1,
+                                             2,
+                                             60,
+                                             63,
+                                             64,
+                                             -60,
+                                             1 << 30,
+                                             -(1 << 30),
                                              std::numeric_limits<std::int32_t>::max(),
                                              std::numeric_limits<std::int32_t>::min(),
                                              std::numeric_limits<std::int32_t>::max() - 1,
-                                             std::numeric_limits<std::int32_t>::min() + 1, 100, 75};
+                                             std::numeric_limits<std::int32_t>::min() + 1,
+                                             100,
+                                             75};
     return TFuzzReader::Int(Edges);
   }
   double Real() {
-    static constexpr double Edges[] = {0.0,      -0.0,         1.0,          -1.0,         0.5,
-                                       DBL_MAX,  -DBL_MAX,     DBL_MIN,      DBL_TRUE_MIN, 1e9,
-                                       2147483647.0, 2147483647.5, -2147483648.5, 9223372036854775808.0,
-                                       1e300,    -1e300,       3.141592653589793, 6.283185307179586,
-                                       1e-300,   0.05,         1.0471975511965976, 35791394.1,
-                                       4.6e18,   -4.6e18};
+    static constexpr double Edges[] = {0.0,
+                                       -0.0,
+                                       1.0,
+                                       -1.0,
+                                       0.5,
+                                       DBL_MAX,
+                                       -DBL_MAX,
+                                       DBL_MIN,
+                                       DBL_TRUE_MIN,
+                                       1e9,
+                                       2147483647.0,
+                                       2147483647.5,
+                                       -2147483648.5,
+                                       9223372036854775808.0,
+                                       1e300,
+                                       -1e300,
+                                       3.141592653589793,
+                                       6.283185307179586,
+                                       1e-300,
+                                       0.05,
+                                       1.0471975511965976,
+                                       35791394.1,
+                                       4.6e18,
+                                       -4.6e18};
     return TFuzzReader::Real(Edges);
   }
 };
@@ -140,7 +169,19 @@ class TWork {
 };
 
 std::int32_t PenWidth(FuzzReader& In) {
-  static constexpr std::int32_t Wide[] = {-1, -1000, 6, 7, 8, 9, 10, 16, 33, 64, 255, 1024, 1025,
+  static constexpr std::int32_t Wide[] = {-1,
+                                          -1000,
+                                          6,
+                                          7,
+                                          8,
+                                          9,
+                                          10,
+                                          16,
+                                          33,
+                                          64,
+                                          255,
+                                          1024,
+                                          1025,
                                           std::numeric_limits<std::int32_t>::max(),
                                           std::numeric_limits<std::int32_t>::min()};
   const std::uint8_t Sel = In.Byte();
@@ -151,9 +192,15 @@ std::int32_t PenWidth(FuzzReader& In) {
 void RunOp(FuzzReader& In, TWork& Work) {
   const std::uint8_t Op = In.Byte();
   switch (Op % 23) {
-    case 0: Image->SetOrigin(In.Int(), In.Int()); break;
-    case 1: Image->MoveOrigin(In.Int(), In.Int()); break;
-    case 2: Image->SetScale(In.Int()); break;
+    case 0:
+      Image->SetOrigin(In.Int(), In.Int());
+      break;
+    case 1:
+      Image->MoveOrigin(In.Int(), In.Int());
+      break;
+    case 2:
+      Image->SetScale(In.Int());
+      break;
     case 3: {
       const std::int32_t Width = PenWidth(In);
       Image->SetPenWidth(Width);
@@ -202,7 +249,8 @@ void RunOp(FuzzReader& In, TWork& Work) {
     case 9: {
       const std::int32_t N = static_cast<std::int32_t>(In.Raw<std::uint16_t>() % 2006) - 5;  // -5 .. 2000
       const bool Pie = In.Byte() & 1;
-      const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(), T1 = In.Real();
+      const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(),
+                   T1 = In.Real();
       if (!Work.Take(N + 3)) return;
       Image->ArcPoly(N, Pie, CX, CY, RX, RY, T0, T1);
       break;
@@ -229,20 +277,32 @@ void RunOp(FuzzReader& In, TWork& Work) {
       if (!Work.Take(Count)) return;
       MyImageU::TCurveFunc F = SlopedLine;
       switch (Curve % 3) {
-        case 0: LineSlope = P; break;
-        case 1: MainFormU::Radius = P; MainFormU::PointDist = Q; F = MainFormU::TracingPoint; break;
-        default: MainFormU::Radius = P; F = MainFormU::RimPoint; break;
+        case 0:
+          LineSlope = P;
+          break;
+        case 1:
+          MainFormU::Radius = P;
+          MainFormU::PointDist = Q;
+          F = MainFormU::TracingPoint;
+          break;
+        default:
+          MainFormU::Radius = P;
+          F = MainFormU::RimPoint;
+          break;
       }
       Image->PlotParametric(F, Count, T0, T1);
       break;
     }
     case 13: {
-      const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(), T1 = In.Real();
+      const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(),
+                   T1 = In.Real();
       if (!Work.Take(361)) return;
       Image->Arc(CX, CY, RX, RY, T0, T1);
       break;
     }
-    case 14: Image->SetPenColor(In.Raw<std::uint32_t>() & 0xFFFFFF); break;
+    case 14:
+      Image->SetPenColor(In.Raw<std::uint32_t>() & 0xFFFFFF);
+      break;
     case 15: {
       const Platform::TColor Color = In.Raw<std::uint32_t>() & 0xFFFFFF;
       Image->FillColor(Color);
@@ -280,7 +340,9 @@ void RunOp(FuzzReader& In, TWork& Work) {
       Image->ToViewSpace(X, Y, Z, U, V, W);
       break;
     }
-    default: Image->InitView(); break;
+    default:
+      Image->InitView();
+      break;
   }
 }
 
@@ -319,7 +381,8 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
   DefaultView = TViewState::Of(*Image);
   const QSize Size = Image->Canvas().Size();
   if (Size != QSize(kWidth, kHeight)) {
-    std::fprintf(stderr, "canvas: bitmap is %dx%d, not %dx%d\n", Size.width(), Size.height(), kWidth, kHeight);
+    std::fprintf(stderr, "canvas: bitmap is %dx%d, not %dx%d\n", Size.width(), Size.height(), kWidth,
+                 kHeight);
     std::abort();
   }
   return 0;

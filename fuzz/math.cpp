@@ -29,17 +29,33 @@ class FuzzReader : public TFuzzReader {
  public:
   using TFuzzReader::TFuzzReader;
   double Real() {
-    static constexpr double Edges[] = {0.0,     -0.0,          1.0,       -1.0,         0.3,
-                                       0.300000001, DBL_MAX,   -DBL_MAX,  DBL_MIN,      DBL_TRUE_MIN,
-                                       1e154,   1.3407807929942596e154, 1e300, 1e-300,  1e-160,
-                                       2.0,     1e15,          -1e15,     2.8625185805493936e307};
+    static constexpr double Edges[] = {0.0,
+                                       -0.0,
+                                       1.0,
+                                       -1.0,
+                                       0.3,
+                                       0.300000001,
+                                       DBL_MAX,
+                                       -DBL_MAX,
+                                       DBL_MIN,
+                                       DBL_TRUE_MIN,
+                                       1e154,
+                                       1.3407807929942596e154,
+                                       1e300,
+                                       1e-300,
+                                       1e-160,
+                                       2.0,
+                                       1e15,
+                                       -1e15,
+                                       2.8625185805493936e307};
     return TFuzzReader::Real(Edges);
   }
 };
 
-[[noreturn]] void Fail(const char* What, double R, double D, double Rotations, std::int32_t N, double Result) {
-  std::fprintf(stderr, "math: %s\n  R=%.17g d=%.17g rotations=%.17g TotalAngle=%.17g N=%d result=%.17g\n", What, R, D,
-               Rotations, MainFormU::TotalAngle, N, Result);
+[[noreturn]] void Fail(const char* What, double R, double D, double Rotations, std::int32_t N,
+                       double Result) {
+  std::fprintf(stderr, "math: %s\n  R=%.17g d=%.17g rotations=%.17g TotalAngle=%.17g N=%d result=%.17g\n",
+               What, R, D, Rotations, MainFormU::TotalAngle, N, Result);
   std::abort();
 }
 
@@ -47,12 +63,18 @@ class FuzzReader : public TFuzzReader {
 // everything else a small N so that most inputs run fast.
 std::int32_t Intervals(std::uint8_t Mode, std::uint16_t Small) {
   switch (Mode % 16) {
-    case 0: return kRealIntervals;
-    case 1: return 0;
-    case 2: return -1;
-    case 3: return -3;
-    case 4: return std::numeric_limits<std::int32_t>::max();
-    default: return 1 + Small % 2000;
+    case 0:
+      return kRealIntervals;
+    case 1:
+      return 0;
+    case 2:
+      return -1;
+    case 3:
+      return -3;
+    case 4:
+      return std::numeric_limits<std::int32_t>::max();
+    default:
+      return 1 + Small % 2000;
   }
 }
 
@@ -92,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   // and values in the denormal range by absolute amounts (the slack terms below).
   constexpr long double Eps = 0x1p-53L;
   const long double Sum = std::fabs(static_cast<long double>(R)) + std::fabs(static_cast<long double>(D));
-  const long double Diff = std::fabs(std::fabs(static_cast<long double>(R)) - std::fabs(static_cast<long double>(D)));
+  const long double Diff =
+      std::fabs(std::fabs(static_cast<long double>(R)) - std::fabs(static_cast<long double>(D)));
   const long double MaxSpeed = Sum * (1 + 1e-12L) + 1e-161L;
   const long double MinSquare = Diff * Diff - 64 * Eps * Sum * Sum - 1e-321L;
   const long double MinSpeed = MinSquare > 0 ? std::sqrt(MinSquare) : 0;

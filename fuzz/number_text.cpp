@@ -1,6 +1,8 @@
 // Number text: any text gives a finite-or-infinite double or EConvertError, a printed double reads
 // back bit for bit in both a "." and a "," locale, and the two locales agree on a text that differs
 // only in its separator.
+#include <locale.h>
+
 #include <QLocale>
 #include <QString>
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -84,7 +85,8 @@ void CheckRoundTrip(double D, const QLocale& Locale) {
   const QString Text = Print17(D, Locale.decimalPoint());
   const std::optional<double> Back = Convert(Locale, Text);
   if (!Back) Fail("a printed double is rejected", Text, Describe(D));
-  if (Bits(*Back) != Bits(D)) Fail("a printed double reads back differently", Text, Describe(D) + " -> " + Describe(*Back));
+  if (Bits(*Back) != Bits(D))
+    Fail("a printed double reads back differently", Text, Describe(D) + " -> " + Describe(*Back));
 }
 
 // FormatFixed4: "[-]digits<sep>dddd" that reads back within the rounding to four decimals (the
@@ -107,7 +109,8 @@ void CheckFixed4(double D, const QLocale& Locale) {
   if (D < 0 && !Text.startsWith(u'-')) Fail("a negative value shows without a minus", Text, Describe(D));
   const std::optional<double> Back = Convert(Locale, Text);
   if (!Back) Fail("FormatFixed4 output is rejected", Text, Describe(D));
-  if (!(std::fabs(*Back - D) <= 1e-4)) Fail("FormatFixed4 reads back too far off", Text, Describe(D) + " -> " + Describe(*Back));
+  if (!(std::fabs(*Back - D) <= 1e-4))
+    Fail("FormatFixed4 reads back too far off", Text, Describe(D) + " -> " + Describe(*Back));
 }
 
 }  // namespace
@@ -144,14 +147,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Swapped.replace(u'.', u',');
     const std::optional<double> Other = Convert(Comma, Swapped);
     if (!Other) Fail("accepted with '.', rejected with ','", Text, Describe(*InDot));
-    if (Bits(*Other) != Bits(*InDot)) Fail("'.' and ',' locales disagree", Text, Describe(*InDot) + " vs " + Describe(*Other));
+    if (Bits(*Other) != Bits(*InDot))
+      Fail("'.' and ',' locales disagree", Text, Describe(*InDot) + " vs " + Describe(*Other));
   }
   if (InComma && !Text.contains(u'.')) {
     QString Swapped = Text;
     Swapped.replace(u',', u'.');
     const std::optional<double> Other = Convert(Dot, Swapped);
     if (!Other) Fail("accepted with ',', rejected with '.'", Text, Describe(*InComma));
-    if (Bits(*Other) != Bits(*InComma)) Fail("',' and '.' locales disagree", Text, Describe(*InComma) + " vs " + Describe(*Other));
+    if (Bits(*Other) != Bits(*InComma))
+      Fail("',' and '.' locales disagree", Text, Describe(*InComma) + " vs " + Describe(*Other));
   }
 
   if (Size >= 8) {

@@ -29,11 +29,13 @@ void TFormMain::DescribeControls() {
   Describe(PanelHankei, QStringLiteral("円の半径"));
   Describe(EditHankei, QStringLiteral("円の半径"), QStringLiteral("転がる円の半径"));
   Describe(PanelCP, QStringLiteral("中心から点まで"));
-  Describe(EditCP, QStringLiteral("中心から点までの距離"), QStringLiteral("円の中心から曲線を描く点までの距離"));
+  Describe(EditCP, QStringLiteral("中心から点までの距離"),
+           QStringLiteral("円の中心から曲線を描く点までの距離"));
   Describe(PanelKai, QStringLiteral("回転数"));
   Describe(EditKai, QStringLiteral("回転数"), QStringLiteral("円が転がる回転の数"));
   Describe(PanelNagasa, QStringLiteral("長さ"));
-  Describe(EditNagasa, QStringLiteral("長さ"), QStringLiteral("描いた曲線の長さ（小数点以下 4 桁）。計算前は ?"));
+  Describe(EditNagasa, QStringLiteral("長さ"),
+           QStringLiteral("描いた曲線の長さ（小数点以下 4 桁）。計算前は ?"));
   Describe(Panel1, QStringLiteral("速さ"));
   Describe(LabelHayasa, QStringLiteral("早い、遅い"));
   Describe(TrackBarHayasa, QStringLiteral("速さ"), QStringLiteral("左ほど早く、右ほど遅く描きます"));
@@ -43,8 +45,9 @@ void TFormMain::DescribeControls() {
 }
 
 void TFormMain::DescribeImage() {
-  Describe(FImage, QStringLiteral("トロコイドの図"),
-           QStringLiteral("青い円が x 軸の上を転がり、赤い線が円に固定された点の軌跡（トロコイド）を示します"));
+  Describe(
+      FImage, QStringLiteral("トロコイドの図"),
+      QStringLiteral("青い円が x 軸の上を転がり、赤い線が円に固定された点の軌跡（トロコイド）を示します"));
 }
 
 }  // namespace MainFormU

@@ -16,8 +16,8 @@ using Platform::TReal;
 
 namespace {
 constexpr std::int32_t PixelsPerScrollUnit = 5;
-constexpr double ArrowStep = 2;         // world units per arrow key
-constexpr double ShiftArrowStep = 20;   // with Shift held
+constexpr double ArrowStep = 2;        // world units per arrow key
+constexpr double ShiftArrowStep = 20;  // with Shift held
 }  // namespace
 
 void TFormMain::MoveView(double WX, double WY) {

@@ -18,7 +18,9 @@ bool TakesArrowKeys(const QWidget* W) {
   return qobject_cast<const QAbstractSlider*>(W) != nullptr || qobject_cast<const QLineEdit*>(W) != nullptr;
 }
 
-bool IsArrow(int Key) { return Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down; }
+bool IsArrow(int Key) {
+  return Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
+}
 }  // namespace
 
 TKeyPreview::TKeyPreview(QWidget* Window, TButton* DefaultButton, TKeyDown OnKeyDown)
@@ -69,7 +71,8 @@ bool TKeyPreview::ReachesEditBox(QWidget* Focus, const QKeyEvent* Key) {
   if (qobject_cast<QLineEdit*>(Focus) == nullptr) return false;
   if (Key->key() == Qt::Key_Backspace) return true;
   if (Key->modifiers() & Qt::ControlModifier)
-    return Key->key() == Qt::Key_C || Key->key() == Qt::Key_X || Key->key() == Qt::Key_V || Key->key() == Qt::Key_Z;
+    return Key->key() == Qt::Key_C || Key->key() == Qt::Key_X || Key->key() == Qt::Key_V ||
+           Key->key() == Qt::Key_Z;
   if (Key->modifiers() & Qt::AltModifier) return false;
   const QString Text = Key->text();
   return !Text.isEmpty() && Text.front().isPrint();

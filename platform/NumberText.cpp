@@ -1,10 +1,11 @@
 #include "NumberText.h"
 
+#include <locale.h>
+
 #include <QLocale>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "Errors.h"

@@ -7,8 +7,8 @@ namespace MyImageU {
 using Platform::TReal;
 
 namespace {
-constexpr double Tiny = 1e-10;        // below this a length counts as zero
-constexpr double FarAway = 1e20;      // projection slope when the reference point is in the plane
+constexpr double Tiny = 1e-10;    // below this a length counts as zero
+constexpr double FarAway = 1e20;  // projection slope when the reference point is in the plane
 
 // Dot product, summed left to right.
 TReal Dot(const TMyImage3::TVector3& A, const TMyImage3::TVector3& B) {

@@ -74,10 +74,12 @@ class UserOnProgram : public ProgramOnX {
     const QRect Box = BoxOnScreen(Client, Strip);
     ASSERT_NO_FATAL_FAILURE(Click(Box.center()));
     QImage Seen;
-    ASSERT_TRUE(PollUntil(RedrawTimeout, [&] {
-      Seen = GrabScreen();
-      return DarkColumns(Seen, Box) <= 1;
-    })) << "box " << Strip << " was not emptied by the click";
+    ASSERT_TRUE(PollUntil(RedrawTimeout,
+                          [&] {
+                            Seen = GrabScreen();
+                            return DarkColumns(Seen, Box) <= 1;
+                          }))
+        << "box " << Strip << " was not emptied by the click";
   }
   void TypeIntoBox(TStrip Strip, const QString& Text) {
     const QRect Box = BoxOnScreen(Client, Strip);

@@ -33,15 +33,16 @@ TEST_F(DesktopTest, TheWindowShowsItsIcon) {
 
 TEST_F(DesktopTest, EveryControlHasAJapaneseAccessibleName) {
   Start();
-  const QList<QWidget*> Controls{Form->PanelImage,  Form->TrackBarUnit, Form->ScrollBarYoko, Form->ScrollBarTate,
-                                 Form->EditHankei,  Form->EditCP,       Form->EditKai,       Form->EditNagasa,
-                                 Form->TrackBarHayasa, Form->ButtonDraw, Form->ButtonClose,  Form->FImage,
-                                 Form->LabelHayasa, Form->PanelMain};
+  const QList<QWidget*> Controls{
+      Form->PanelImage,  Form->TrackBarUnit, Form->ScrollBarYoko, Form->ScrollBarTate,  Form->EditHankei,
+      Form->EditCP,      Form->EditKai,      Form->EditNagasa,    Form->TrackBarHayasa, Form->ButtonDraw,
+      Form->ButtonClose, Form->FImage,       Form->LabelHayasa,   Form->PanelMain};
   for (QWidget* W : Controls) {
     const QString Name = Read(W, QAccessible::Name);
     EXPECT_TRUE(HasJapanese(Name)) << W->objectName().toStdString() << ": " << Name.toStdString();
   }
-  EXPECT_EQ(Read(Form->TrackBarUnit, QAccessible::Description), QStringLiteral("爪を移動すると拡大・縮小します"))
+  EXPECT_EQ(Read(Form->TrackBarUnit, QAccessible::Description),
+            QStringLiteral("爪を移動すると拡大・縮小します"))
       << "the zoom slider's hint";
   EXPECT_FALSE(Read(Form->FImage, QAccessible::Description).isEmpty()) << "what the canvas shows";
 

@@ -21,9 +21,10 @@ const char* const Overflow = "浮動小数点数のオーバーフロー";
 const char* const Invalid = "不正な浮動小数点数演算命令";
 const char* const Range = "範囲チェックエラー";
 
-
 // "描画" as the user presses it: the handler inside the guard.
-void PressDraw(TFormMain& Form) { Platform::Guarded([&Form] { Form.ButtonDrawClick(); }); }
+void PressDraw(TFormMain& Form) {
+  Platform::Guarded([&Form] { Form.ButtonDrawClick(); });
+}
 }  // namespace
 
 TEST_F(ExtremeInputTest, TypedNumbers) {
@@ -37,12 +38,14 @@ TEST_F(ExtremeInputTest, TypedNumbers) {
   const TRow Rows[] = {
       {"rotations whose angle overflows keep the old angle", "1", "1", "1e308", Overflow,
        [] { EXPECT_EQ(TotalAngle, Sentinel); }},
-      {"a number beyond the double range", "1", "1", "1e400", Overflow, [] { EXPECT_EQ(TotalAngle, Sentinel); }},
+      {"a number beyond the double range", "1", "1", "1e400", Overflow,
+       [] { EXPECT_EQ(TotalAngle, Sentinel); }},
       {"a negative number whose angle overflows", "1", "1", "-1e308", Overflow,
        [] { EXPECT_EQ(TotalAngle, Sentinel); }},
       {"the smallest denormal is a number", "1", "1", "4.9e-324", nullptr,
        [] { EXPECT_EQ(TotalAngle, DBL_TRUE_MIN * 2.0 * std::numbers::pi); }},
-      {"below the smallest denormal is zero", "1", "1", "1e-400", nullptr, [] { EXPECT_EQ(TotalAngle, 0.0); }},
+      {"below the smallest denormal is zero", "1", "1", "1e-400", nullptr,
+       [] { EXPECT_EQ(TotalAngle, 0.0); }},
       {"negative zero", "1", "1", "-0", nullptr,
        [] {
          EXPECT_EQ(TotalAngle, 0.0);
@@ -50,8 +53,10 @@ TEST_F(ExtremeInputTest, TypedNumbers) {
        }},
       {"a huge distance: the static picture's arm is beyond 64-bit pixels", "1", "1e300", "1", Invalid,
        [] { EXPECT_EQ(PointDist, 1e300); }},
-      {"a huge radius overflows the circle's pixels", "1e12", "1", "1", Range, [] { EXPECT_EQ(Radius, 1e12); }},
-      {"ten thousand digits", "1", QString(10000, u'9'), "1", Overflow, [] { EXPECT_EQ(PointDist, Sentinel); }},
+      {"a huge radius overflows the circle's pixels", "1e12", "1", "1", Range,
+       [] { EXPECT_EQ(Radius, 1e12); }},
+      {"ten thousand digits", "1", QString(10000, u'9'), "1", Overflow,
+       [] { EXPECT_EQ(PointDist, Sentinel); }},
       {"a full-width digit is not a number", "１", "1", "1", "'１' は浮動小数点数ではありません",
        [] { EXPECT_EQ(Radius, Sentinel); }},
   };
@@ -121,8 +126,8 @@ TEST_F(ExtremeInputTest, PanningAtTheEdgeOfThePixelRange) {
   QMouseEvent Press(QEvent::MouseButtonPress, QPointF(500, 100), Image->mapToGlobal(QPointF(500, 100)),
                     Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
   QApplication::sendEvent(Image, &Press);
-  QMouseEvent Move(QEvent::MouseMove, QPointF(1500, 100), Image->mapToGlobal(QPointF(1500, 100)), Qt::NoButton,
-                   Qt::LeftButton, Qt::ControlModifier);
+  QMouseEvent Move(QEvent::MouseMove, QPointF(1500, 100), Image->mapToGlobal(QPointF(1500, 100)),
+                   Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
   QApplication::sendEvent(Image, &Move);
   EXPECT_EQ(Reports.size(), 1);
   EXPECT_FALSE(Form->FDragging);

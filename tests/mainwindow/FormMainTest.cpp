@@ -12,9 +12,9 @@
 #include "Button.h"
 #include "Edit.h"
 #include "ErrorReport.h"
+#include "FormFixture.h"
 #include "MainFormU.h"
 #include "MyImageU.h"
-#include "FormFixture.h"
 #include "Panel.h"
 #include "ScrollBar.h"
 #include "Timer.h"
@@ -97,7 +97,8 @@ TEST_F(FormMainTest, LayoutNamesCaptionsAndFocusOrder) {
     EXPECT_EQ(Panel->Caption(), P.Caption) << P.Name;
     EXPECT_EQ(Panel->height(), 41) << P.Name;
     const QFontMetrics Metrics(Panel->font());
-    for (QChar C : P.Caption) EXPECT_TRUE(Metrics.inFont(C)) << P.Name << " renders " << static_cast<int>(C.unicode());
+    for (QChar C : P.Caption)
+      EXPECT_TRUE(Metrics.inFont(C)) << P.Name << " renders " << static_cast<int>(C.unicode());
   }
   EXPECT_EQ(Form->LabelHayasa->text(), QStringLiteral("　早い　　　　　遅い"));
   EXPECT_EQ(Form->ButtonDraw->text(), QStringLiteral("描画"));
@@ -129,8 +130,7 @@ TEST_F(FormMainTest, LeavingABoxThatIsNotANumber) {
   struct {
     const char* Typed;
     const char* Message;
-  } const Cases[] = {{"", "'' は浮動小数点数ではありません"},
-                     {"abc", "'abc' は浮動小数点数ではありません"}};
+  } const Cases[] = {{"", "'' は浮動小数点数ではありません"}, {"abc", "'abc' は浮動小数点数ではありません"}};
   for (const auto& C : Cases) {
     Reports.clear();
     Radius = PointDist = TotalAngle = Sentinel;
@@ -156,7 +156,8 @@ TEST_F(FormMainTest, LeavingABoxWithANumberDrawsTheStaticPicture) {
   const int HX = Form->FHomeX, HY = Form->FHomeY;
   EXPECT_EQ(Pixel(W() - 1, HY), Gray) << "the static picture's axes";
   EXPECT_EQ(Pixel(HX + 60, HY - 60), Blue) << "the circle of radius 2 around (0, 2)";
-  for (int Y = HY - 60; Y < HY + 15; ++Y) EXPECT_EQ(Pixel(HX, Y), Red) << "the arm down to y = −0.5, row " << Y;
+  for (int Y = HY - 60; Y < HY + 15; ++Y)
+    EXPECT_EQ(Pixel(HX, Y), Red) << "the arm down to y = −0.5, row " << Y;
 
   // A number beyond the double range overflows on storing; the variable keeps its value.
   TypeAndLeave(Form->EditCP, "1e400");

@@ -21,7 +21,8 @@ TEST_F(HighDpiTest, LaysOutWithWholeCaptionsAndDrawsThePicture) {
   for (Platform::TPanel* Panel : {Form->PanelHankei, Form->PanelCP, Form->PanelKai, Form->PanelNagasa}) {
     const QWidget* Box = Panel->findChild<QWidget*>();
     ASSERT_NE(Box, nullptr);
-    const int CaptionEnd = Panel->contentsRect().left() + QFontMetrics(Panel->font()).horizontalAdvance(Panel->Caption());
+    const int CaptionEnd =
+        Panel->contentsRect().left() + QFontMetrics(Panel->font()).horizontalAdvance(Panel->Caption());
     EXPECT_LE(CaptionEnd, Box->x()) << Panel->objectName().toStdString();
   }
   for (Platform::TButton* Button : {Form->ButtonDraw, Form->ButtonClose})

@@ -63,7 +63,7 @@ TEST_F(TrochoidMath, OneRotationMatchesTheClosedForm) {
     const char* Kind;
     double R, D;
   } const Cases[] = {
-      {"inside the rim", 1.5, 0.5}, {"inside, small", 1.0, 0.1},  {"on the rim (cycloid)", 1.0, 1.0},
+      {"inside the rim", 1.5, 0.5},    {"inside, small", 1.0, 0.1},   {"on the rim (cycloid)", 1.0, 1.0},
       {"on the rim, large", 7.0, 7.0}, {"outside the rim", 1.0, 2.5}, {"far outside", 0.5, 20.0},
       {"at the centre", 2.0, 0.0},
   };

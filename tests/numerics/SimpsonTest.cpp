@@ -70,9 +70,7 @@ TEST(Simpson, WeightsAndOddN) {
   EXPECT_NEAR(Simpson(Cubic, 6, 3.0, 0.0), -(81.0 / 4 - 9), 1e-12);
 }
 
-TEST(Simpson, ZeroLengthIntervalIsExactlyZero) {
-  EXPECT_EQ(Simpson(Square, 100000, 0.0, 0.0), 0.0);
-}
+TEST(Simpson, ZeroLengthIntervalIsExactlyZero) { EXPECT_EQ(Simpson(Square, 100000, 0.0, 0.0), 0.0); }
 
 TEST(Simpson, Errors) {
   EXPECT_THROW(Simpson(Square, std::numeric_limits<std::int32_t>::max(), 0, 1), Platform::EIntOverflow);

@@ -45,8 +45,8 @@ TEST(CheckedFloat, EachFaultRaisesItsOwnError) {
       {"0/0 is invalid", [] { (void)(TReal(0) / 0.0); }, TFault::Invalid},
       {"the root of a negative number is invalid", [] { (void)Sqrt(TReal(-1e-300)); }, TFault::Invalid},
       {"the sine of infinity is invalid", [] { (void)Sin(TReal(Inf)); }, TFault::Invalid},
-      {"an infinite input (a text beyond the range) overflows when used",
-       [] { (void)(TReal(Inf) * 2.0); }, TFault::Overflow},
+      {"an infinite input (a text beyond the range) overflows when used", [] { (void)(TReal(Inf) * 2.0); },
+       TFault::Overflow},
       {"an extended value beyond the double range overflows when stored",
        [] { (void)ToDouble(TExtended(1e308L) * 10.0L); }, TFault::Overflow},
       {"underflow to zero is not an error", [] { EXPECT_EQ((TReal(1e-300) * 1e-300).Value(), 0.0); },
@@ -55,8 +55,7 @@ TEST(CheckedFloat, EachFaultRaisesItsOwnError) {
        [] { EXPECT_EQ((TReal(DBL_MIN) / 4).Value(), DBL_MIN / 4); }, TFault::None},
       {"an extended value below the double range becomes zero",
        [] { EXPECT_EQ(ToDouble(TExtended(1e-400L)).Value(), 0.0); }, TFault::None},
-      {"the root of negative zero is zero", [] { EXPECT_EQ(Sqrt(TReal(-0.0)).Value(), 0.0); },
-       TFault::None},
+      {"the root of negative zero is zero", [] { EXPECT_EQ(Sqrt(TReal(-0.0)).Value(), 0.0); }, TFault::None},
       {"the sine of a huge finite argument is fine", [] { (void)Sin(TReal(1e300)); }, TFault::None},
   };
   for (const auto& C : Cases) EXPECT_EQ(FaultOf(C.Step), C.Expected) << C.Fault;

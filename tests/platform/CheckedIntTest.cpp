@@ -71,10 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"far below is a range error", -1e18, 0, 0, 1},
         TConversionCase{"2^63 is an invalid operation", 9223372036854775808.0, 0, 0, 2},
         TConversionCase{"-2^63 is an invalid operation", -9223372036854775808.0, 0, 0, 2},
-        TConversionCase{"infinity is an invalid operation", std::numeric_limits<double>::infinity(), 0,
-                        0, 2},
-        TConversionCase{"NaN is an invalid operation", std::numeric_limits<double>::quiet_NaN(), 0, 0,
-                        2}));
+        TConversionCase{"infinity is an invalid operation", std::numeric_limits<double>::infinity(), 0, 0, 2},
+        TConversionCase{"NaN is an invalid operation", std::numeric_limits<double>::quiet_NaN(), 0, 0, 2}));
 
 TEST(CheckedInt, TruncOfAFractionJustOutsideTheRangeStillFits) {
   // The range is checked on the rounded or truncated value, not on the argument.

@@ -21,7 +21,9 @@ using namespace Platform;
 namespace {
 class TReports {
  public:
-  TReports() { FOld = SetErrorReporter([this](const QString& M) { Messages.append(M); }); }
+  TReports() {
+    FOld = SetErrorReporter([this](const QString& M) { Messages.append(M); });
+  }
   ~TReports() { SetErrorReporter(FOld); }
   QStringList Messages;
 
@@ -127,7 +129,8 @@ TEST(Edit, EnterAndExitOnlyWhenTheFocusMovesBetweenControls) {
   First->setGeometry(10, 10, 50, 24);
   Second->setGeometry(10, 50, 50, 24);
   Other->setGeometry(10, 90, 50, 24);
-  for (QWidget* C : {static_cast<QWidget*>(First), static_cast<QWidget*>(Second), static_cast<QWidget*>(Other)})
+  for (QWidget* C :
+       {static_cast<QWidget*>(First), static_cast<QWidget*>(Second), static_cast<QWidget*>(Other)})
     C->show();
   QStringList Log;
   First->SetOnEnter([&] { Log << "enter 1"; });
@@ -142,7 +145,8 @@ TEST(Edit, EnterAndExitOnlyWhenTheFocusMovesBetweenControls) {
   EXPECT_EQ(Log, QStringList{"enter 1"});
   Log.clear();
   QTest::keyClick(First, Qt::Key_Tab);
-  EXPECT_EQ(Log, (QStringList{"exit 1", "enter 2"})) << "the exit of one box runs before the enter of the next";
+  EXPECT_EQ(Log, (QStringList{"exit 1", "enter 2"}))
+      << "the exit of one box runs before the enter of the next";
   Log.clear();
 
   // The window losing and regaining activation (as when a message box comes and goes) is no move.

@@ -37,7 +37,7 @@ TEST(ErrorReport, FullStopAfterCharactersThatSortAfterIt) {
       {"'abc' は浮動小数点数ではありません", "'abc' は浮動小数点数ではありません."},
       {"ends with a letter", "ends with a letter."},
       {"ends with a stop.", "ends with a stop."},
-      {"ends with a comma,", "ends with a comma,"},  // "," sorts before "."
+      {"ends with a comma,", "ends with a comma,"},   // "," sorts before "."
       {"ends with a slash/", "ends with a slash/."},  // "/" sorts after "."
       {"", ""},
   };

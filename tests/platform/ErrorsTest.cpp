@@ -20,12 +20,18 @@ TEST(Errors, MessagesAreTheProgramsOwnJapaneseTexts) {
 TEST(Errors, AllShareOneBaseSoOneGuardCatchesThem) {
   const auto Raise = [](int Which) {
     switch (Which) {
-      case 0: throw ERangeError();
-      case 1: throw EIntOverflow();
-      case 2: throw EInvalidOp();
-      case 3: throw EZeroDivide();
-      case 4: throw EOverflow();
-      default: throw EConvertError("x");
+      case 0:
+        throw ERangeError();
+      case 1:
+        throw EIntOverflow();
+      case 2:
+        throw EInvalidOp();
+      case 3:
+        throw EZeroDivide();
+      case 4:
+        throw EOverflow();
+      default:
+        throw EConvertError("x");
     }
   };
   for (int Which = 0; Which < 6; ++Which) EXPECT_THROW(Raise(Which), EProgramError) << Which;

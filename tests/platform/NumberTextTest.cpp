@@ -64,8 +64,8 @@ std::vector<TGrammarText> GrammarTexts(const QString& Separator) {
                                      {"3" + Separator, "3"},
                                      {Separator, "0"},
                                      {"0" + Separator + "1", "0.1"}};
-  const std::vector<TPart> Exponents{{"", ""},      {"e3", "e3"}, {"E-2", "e-2"}, {"e+1", "e1"},
-                                     {"e", ""},     {"E+", ""},   {"e-", ""},     {"e0021", "e21"}};
+  const std::vector<TPart> Exponents{{"", ""},  {"e3", "e3"}, {"E-2", "e-2"}, {"e+1", "e1"},
+                                     {"e", ""}, {"E+", ""},   {"e-", ""},     {"e0021", "e21"}};
   std::vector<TGrammarText> Texts;
   for (const auto& Lead : Spaces)
     for (const auto& Sign : Signs)
@@ -97,8 +97,8 @@ std::vector<QString> NonNumbers(const QString& Separator) {
           "0x10",
           "inf",
           "nan",
-          "１",      // a full-width digit is not an ASCII digit
-          "\t1",     // only spaces may surround a number
+          "１",   // a full-width digit is not an ASCII digit
+          "\t1",  // only spaces may surround a number
           "1\t",
           "- 1",
           "1 e5",
@@ -120,8 +120,7 @@ TEST_P(NumberTextInLocale, AcceptsExactlyTheGrammar) {
     EXPECT_EQ(Value, Expected) << T.Text.toStdString();
     EXPECT_EQ(std::signbit(Value), std::signbit(Expected)) << T.Text.toStdString();
   }
-  for (const QString& Text : NonNumbers(Separator))
-    EXPECT_TRUE(IsConvertError(Text)) << Text.toStdString();
+  for (const QString& Text : NonNumbers(Separator)) EXPECT_TRUE(IsConvertError(Text)) << Text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PointAndComma, NumberTextInLocale,
@@ -146,7 +145,7 @@ TEST(NumberText, ValuesAreCorrectlyRoundedAtTheEdgesOfTheRange) {
     double Expected;
   } const Cases[] = {
       {"0.1", 0.1},
-      {"9007199254740993", 9007199254740992.0},  // a tie rounds to even
+      {"9007199254740993", 9007199254740992.0},                         // a tie rounds to even
       {"9007199254740993.0000000000000000000001", 9007199254740994.0},  // every digit counts
       {"1.7976931348623157e308", std::numeric_limits<double>::max()},
       {"1e400", Inf},  // beyond the range: converts, and storing it overflows

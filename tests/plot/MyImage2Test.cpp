@@ -41,12 +41,18 @@ enum class TFault { None, Range, IntOverflow, InvalidOp, ZeroDivide, Overflow };
 
 std::ostream& operator<<(std::ostream& S, TFault F) {
   switch (F) {
-    case TFault::None: return S << "no error";
-    case TFault::Range: return S << "ERangeError";
-    case TFault::IntOverflow: return S << "EIntOverflow";
-    case TFault::InvalidOp: return S << "EInvalidOp";
-    case TFault::ZeroDivide: return S << "EZeroDivide";
-    case TFault::Overflow: return S << "EOverflow";
+    case TFault::None:
+      return S << "no error";
+    case TFault::Range:
+      return S << "ERangeError";
+    case TFault::IntOverflow:
+      return S << "EIntOverflow";
+    case TFault::InvalidOp:
+      return S << "EInvalidOp";
+    case TFault::ZeroDivide:
+      return S << "EZeroDivide";
+    case TFault::Overflow:
+      return S << "EOverflow";
   }
   return S;
 }
@@ -71,10 +77,8 @@ TFault FaultOf(TFn&& Fn) {
 
 // Table rows print as their name in failure messages.
 template <class TRow>
-  requires requires(const TRow& R) { R.Name; }
-void PrintTo(const TRow& Row, std::ostream* S) {
-  *S << Row.Name;
-}
+requires requires(const TRow& R) { R.Name; }
+void PrintTo(const TRow& Row, std::ostream* S) { *S << Row.Name; }
 
 template <class TRow>
 std::string RowName(const ::testing::TestParamInfo<TRow>& Info) {
@@ -331,7 +335,8 @@ TEST_P(MoveOriginTest, MovesOrLeavesOriginUnchanged) {
   EXPECT_EQ(Img->OriginY(), C.NewY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MoveOriginTest, ::testing::ValuesIn(MoveOriginCases), RowName<TMoveOriginCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, MoveOriginTest, ::testing::ValuesIn(MoveOriginCases),
+                         RowName<TMoveOriginCase>);
 
 // ---------------------------------------------------------------------------------------------
 // Lines
@@ -339,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoveOriginTest, ::testing::ValuesIn(MoveOriginCa
 TEST_F(CanvasTest, LineToWDrawsFromPenPositionWithoutEndPixel) {
   Img->SetOrigin(50, 60);
   Img->SetScale(10);
-  Img->MoveToW(1, 2);   // pixel (60, 40)
-  Img->LineToW(4, 2);   // pixel (90, 40)
+  Img->MoveToW(1, 2);  // pixel (60, 40)
+  Img->LineToW(4, 2);  // pixel (90, 40)
   EXPECT_EQ(At(59, 40), Colors::White);
   EXPECT_EQ(At(60, 40), Pen);
   EXPECT_EQ(At(89, 40), Pen);
@@ -397,11 +402,11 @@ TEST_F(CanvasTest, ArcPolyFromAboveEndAngleDrawsRightHalfFromBottomToTop) {
 
   for (int Y = 0; Y < InitialSide; ++Y)
     for (int X = 0; X < 52; ++X) ASSERT_EQ(At(X, Y), Colors::White) << X << ", " << Y;
-  EXPECT_EQ(At(52, 82), Pen);  // bottom: the start, drawn
-  EXPECT_EQ(At(80, 73), Pen);  // −π/4: (52 + 28.28, 52 + 21.21)
-  EXPECT_EQ(At(92, 52), Pen);  // angle 0
-  EXPECT_EQ(At(80, 31), Pen);  // π/4
-  EXPECT_EQ(At(53, 22), Pen);  // the vertex before the end
+  EXPECT_EQ(At(52, 82), Pen);            // bottom: the start, drawn
+  EXPECT_EQ(At(80, 73), Pen);            // −π/4: (52 + 28.28, 52 + 21.21)
+  EXPECT_EQ(At(92, 52), Pen);            // angle 0
+  EXPECT_EQ(At(80, 31), Pen);            // π/4
+  EXPECT_EQ(At(53, 22), Pen);            // the vertex before the end
   EXPECT_EQ(At(52, 22), Colors::White);  // top: the end pixel, not drawn
   EXPECT_EQ(PenPos(), QPoint(52, 22));
   // Not a pie: no radii.
@@ -416,7 +421,7 @@ TEST_F(CanvasTest, ArcPolyPieDrawsBothRadiiThroughCentre) {
   Img->ArcPoly(90, true, 0, 0, 2, 2, 0, std::numbers::pi / 2);
   for (int X = 52; X < 92; ++X) EXPECT_EQ(At(X, 52), Pen) << "start radius, column " << X;
   for (int Y = 12; Y <= 52; ++Y) EXPECT_EQ(At(52, Y), Pen) << "end radius, row " << Y;
-  EXPECT_EQ(At(80, 24), Pen);  // π/4 on the arc
+  EXPECT_EQ(At(80, 24), Pen);            // π/4 on the arc
   EXPECT_EQ(At(66, 38), Colors::White);  // inside the pie
   EXPECT_EQ(PenPos(), QPoint(52, 52));
 }

@@ -22,10 +22,8 @@ constexpr double Sqrt3 = std::numbers::sqrt3;
 constexpr TMatrix33 Identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 template <class TRow>
-  requires requires(const TRow& R) { R.Name; }
-void PrintTo(const TRow& Row, std::ostream* S) {
-  *S << Row.Name;
-}
+requires requires(const TRow& R) { R.Name; }
+void PrintTo(const TRow& Row, std::ostream* S) { *S << Row.Name; }
 
 template <class TRow>
 std::string RowName(const ::testing::TestParamInfo<TRow>& Info) {
@@ -83,7 +81,11 @@ struct TDirectionCase {
 
 const TDirectionCase DirectionCases[] = {
     {"LengthNormalisedAway", {0, 0, 2}, {0, 1, 0}, {0, 0, 1}, Identity},
-    {"ThreeFourFiveNormalised", {3, 0, 4}, {0, 1, 0}, {0.6, 0, 0.8}, {{{0.8, 0, -0.6}, {0, 1, 0}, {0.6, 0, 0.8}}}},
+    {"ThreeFourFiveNormalised",
+     {3, 0, 4},
+     {0, 1, 0},
+     {0.6, 0, 0.8},
+     {{{0.8, 0, -0.6}, {0, 1, 0}, {0.6, 0, 0.8}}}},
     // Dy = Dz = 0 skips the turn about x; the turn about y alone brings row 3 onto x
     {"AlongXSkipsFirstTurn", {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}}},
     // looking back along −z: the last turn must flip picture up back to +y
@@ -146,18 +148,45 @@ constexpr double Far = 1e20;
 
 const TReferenceCase ReferenceCases[] = {
     // with the default rotation Proj[j] = (R1j − s·R3j, R2j − t·R3j) = rows (1, 0), (0, 1), (−s, −t)
-    {"PointInPicturePlaneIsFarAway", {0, 0, 1}, {0, 0, 0}, {2, 3, 0}, {2, 3, 0}, {{{1, 0}, {0, 1}, {-Far, -Far}}}},
-    {"DepthBelowThresholdCountsAsZero", {0, 0, 1}, {0, 0, 0}, {2, 3, 5e-11}, {2, 3, 5e-11},
+    {"PointInPicturePlaneIsFarAway",
+     {0, 0, 1},
+     {0, 0, 0},
+     {2, 3, 0},
+     {2, 3, 0},
      {{{1, 0}, {0, 1}, {-Far, -Far}}}},
-    {"NegativeDepthBelowThresholdCountsAsZero", {0, 0, 1}, {0, 0, 0}, {2, 3, -5e-11}, {2, 3, -5e-11},
+    {"DepthBelowThresholdCountsAsZero",
+     {0, 0, 1},
+     {0, 0, 0},
+     {2, 3, 5e-11},
+     {2, 3, 5e-11},
      {{{1, 0}, {0, 1}, {-Far, -Far}}}},
-    {"DepthAboveThresholdDivides", {0, 0, 1}, {0, 0, 0}, {2, 3, 2e-10}, {2, 3, 2e-10},
+    {"NegativeDepthBelowThresholdCountsAsZero",
+     {0, 0, 1},
+     {0, 0, 0},
+     {2, 3, -5e-11},
+     {2, 3, -5e-11},
+     {{{1, 0}, {0, 1}, {-Far, -Far}}}},
+    {"DepthAboveThresholdDivides",
+     {0, 0, 1},
+     {0, 0, 0},
+     {2, 3, 2e-10},
+     {2, 3, 2e-10},
      {{{1, 0}, {0, 1}, {-(2 / 2e-10), -(3 / 2e-10)}}}},
     // a test of W < threshold without the magnitude would take this for zero
-    {"NegativeDepthDivides", {0, 0, 1}, {0, 0, 0}, {2, 3, -6}, {2, 3, -6}, {{{1, 0}, {0, 1}, {1.0 / 3, 0.5}}}},
+    {"NegativeDepthDivides",
+     {0, 0, 1},
+     {0, 0, 0},
+     {2, 3, -6},
+     {2, 3, -6},
+     {{{1, 0}, {0, 1}, {1.0 / 3, 0.5}}}},
     {"CentreSubtractedFirst", {0, 0, 1}, {1, 1, 4}, {3, 4, 4}, {2, 3, 0}, {{{1, 0}, {0, 1}, {-Far, -Far}}}},
     // along x: rows (0, 0, −1), (0, 1, 0), (1, 0, 0); (0, 3, 2) has depth 0 there
-    {"DepthMeasuredInViewSpace", {1, 0, 0}, {0, 0, 0}, {0, 3, 2}, {-2, 3, 0}, {{{-Far, -Far}, {0, 1}, {-1, 0}}}},
+    {"DepthMeasuredInViewSpace",
+     {1, 0, 0},
+     {0, 0, 0},
+     {0, 3, 2},
+     {-2, 3, 0},
+     {{{-Far, -Far}, {0, 1}, {-1, 0}}}},
 };
 
 using ReferencePointTest = ViewTableTest<TReferenceCase>;
@@ -169,10 +198,12 @@ TEST_P(ReferencePointTest, ProjectsTowardReferencePoint) {
   Img->SetProjectionPoint(C.Point[0], C.Point[1], C.Point[2]);
   for (int J = 0; J < 3; ++J) EXPECT_DOUBLE_EQ(Img->ProjView()[J], C.ProjView[J]) << "ProjView[" << J << "]";
   for (int J = 0; J < 3; ++J)
-    for (int K = 0; K < 2; ++K) EXPECT_DOUBLE_EQ(Img->Proj()[J][K], C.Proj[J][K]) << "Proj[" << J << "][" << K << "]";
+    for (int K = 0; K < 2; ++K)
+      EXPECT_DOUBLE_EQ(Img->Proj()[J][K], C.Proj[J][K]) << "Proj[" << J << "][" << K << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReferencePointTest, ::testing::ValuesIn(ReferenceCases), RowName<TReferenceCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, ReferencePointTest, ::testing::ValuesIn(ReferenceCases),
+                         RowName<TReferenceCase>);
 
 struct TGeneralCase {
   const char* Name;
@@ -198,7 +229,8 @@ TEST_P(GeneralDirectionTest, RotationIsRightHandedFrameWithUpInPicturePlane) {
   EXPECT_EQ(Img->Up(), C.Up);  // stored as given
   ExpectNear(Img->ViewDir(), D, 1e-15, "ViewDir");
   for (int I = 0; I < 3; ++I)
-    for (int J = 0; J < 3; ++J) EXPECT_NEAR(Dot(R[I], R[J]), I == J ? 1 : 0, 1e-14) << "rows " << I << ", " << J;
+    for (int J = 0; J < 3; ++J)
+      EXPECT_NEAR(Dot(R[I], R[J]), I == J ? 1 : 0, 1e-14) << "rows " << I << ", " << J;
   ExpectNear(R[2], D, 1e-14, "row 3");
   ExpectNear(Cross(R[0], R[1]), R[2], 1e-14, "row 1 × row 2");
   // Row 2 lies in the plane of up and the direction, on the side of up; row 1 is across up.
@@ -207,6 +239,7 @@ TEST_P(GeneralDirectionTest, RotationIsRightHandedFrameWithUpInPicturePlane) {
   EXPECT_NEAR(Dot(R[0], C.Up), 0, 1e-14 * Norm(C.Up));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GeneralDirectionTest, ::testing::ValuesIn(GeneralCases), RowName<TGeneralCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, GeneralDirectionTest, ::testing::ValuesIn(GeneralCases),
+                         RowName<TGeneralCase>);
 
 }  // namespace

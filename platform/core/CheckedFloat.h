@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <limits>
 
 #include "Errors.h"
 
@@ -30,8 +31,11 @@ class TCheckedFloat {
 
   // A result is accepted only when it is finite; NaN is an invalid operation, infinity an overflow.
   static TCheckedFloat Check(T R) {
-    if (std::isnan(R)) throw EInvalidOp();
-    if (std::isinf(R)) throw EOverflow();
+    // One comparison for the usual finite result (NaN fails it too).
+    if (!(std::fabs(R) <= std::numeric_limits<T>::max())) [[unlikely]] {
+      if (std::isnan(R)) throw EInvalidOp();
+      throw EOverflow();
+    }
     return TCheckedFloat(R);
   }
 

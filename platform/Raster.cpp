@@ -17,10 +17,14 @@
 //
 // Clipping works on the step index: the steps that land inside the bitmap form one interval (both
 // coordinates are monotonic in i), found with 128-bit arithmetic, so segments with endpoints
-// billions of pixels away cost only their visible part.
+// billions of pixels away cost only their visible part. A segment whose ends (with the pen's
+// reach) lie inside the bitmap, the usual case, skips all of that.
 //
-// Tiles of kTileSize x kTileSize pixels record what was drawn since the bitmap was last filled as a
-// whole (everything else still has that fill's colour) and what changed since the last repaint.
+// Two grids of tiles keep the books. Small tiles (16 pixels, one cache line of a row, by 4 rows)
+// record what was drawn since the bitmap was last filled as a whole, everything else still having
+// that fill's colour: refilling them whitens little more than the lines drawn, even along the
+// axes. Large tiles (32 x 32) record what changed since the last repaint: coarse enough that the
+// repainted region stays a few rectangles.
 #include "Raster.h"
 
 #include <algorithm>
@@ -34,33 +38,66 @@ namespace {
 
 __extension__ typedef __int128 Int128;
 
-constexpr int kTileShift = 6;
-constexpr int kTileSize = 1 << kTileShift;
+constexpr int kDrawnShiftX = 4;
+constexpr int kDrawnShiftY = 2;
+constexpr int kChangedShift = 5;
+// Steps drawn between two markings of the tiles under them: a short run's box hugs the line.
+constexpr std::int64_t kRunSteps = 16;
 constexpr int kMaxPenWidth = 1024;
+constexpr std::array<int, 4> kNothingMarked{0, 0, -1, -1};
 
 constexpr std::uint32_t Opaque(TColor Color) { return 0xFF000000u | (Color & 0xFFFFFFu); }
 
-// What the drawing routines need of the canvas: pixels and tile flags.
+// Bits Lo..Hi (0 <= Lo <= Hi <= 63) of a word.
+constexpr std::uint64_t BitRange(int Lo, int Hi) {
+  return (~std::uint64_t(0) >> (63 - Hi)) & (~std::uint64_t(0) << Lo);
+}
+
+// What the drawing routines need of the canvas: pixels and tile records.
 struct TTarget {
   std::uint32_t* Bits;
   std::ptrdiff_t Stride;  // in pixels
   int Width;
   int Height;
-  int TilesX;
-  std::uint8_t* Drawn;
+  std::uint64_t* Drawn;
+  int DrawnWords;
   std::uint8_t* Changed;
+  int ChangedTilesX;
+  std::array<int, 4>& Marked;
 
   // Marks the tiles under the pixel box [X0, X1] x [Y0, Y1] (inside the bitmap, in any order).
   void Mark(int X0, int Y0, int X1, int Y1) const {
-    const int TX0 = std::min(X0, X1) >> kTileShift, TX1 = std::max(X0, X1) >> kTileShift;
-    const int TY0 = std::min(Y0, Y1) >> kTileShift, TY1 = std::max(Y0, Y1) >> kTileShift;
+    if (X0 > X1) std::swap(X0, X1);
+    if (Y0 > Y1) std::swap(Y0, Y1);
+    const int TX0 = X0 >> kDrawnShiftX, TX1 = X1 >> kDrawnShiftX;
+    const int TY0 = Y0 >> kDrawnShiftY, TY1 = Y1 >> kDrawnShiftY;
+    if (TX0 >= Marked[0] && TY0 >= Marked[1] && TX1 <= Marked[2] && TY1 <= Marked[3]) return;
+    Marked[0] = TX0;
+    Marked[1] = TY0;
+    Marked[2] = TX1;
+    Marked[3] = TY1;
+    const int W0 = TX0 >> 6, W1 = TX1 >> 6;
     for (int TY = TY0; TY <= TY1; ++TY) {
-      const std::ptrdiff_t Row = std::ptrdiff_t(TY) * TilesX;
-      for (int TX = TX0; TX <= TX1; ++TX) {
-        Drawn[Row + TX] = 1;
-        Changed[Row + TX] = 1;
+      std::uint64_t* const Row = Drawn + std::ptrdiff_t(TY) * DrawnWords;
+      if (W0 == W1) {
+        Row[W0] |= BitRange(TX0 & 63, TX1 & 63);
+      } else {
+        Row[W0] |= BitRange(TX0 & 63, 63);
+        for (int W = W0 + 1; W < W1; ++W) Row[W] = ~std::uint64_t(0);
+        Row[W1] |= BitRange(0, TX1 & 63);
       }
     }
+    // Large tiles hold whole small ones: the box of those marked is the box of the large ones.
+    const int CX0 = TX0 >> (kChangedShift - kDrawnShiftX), CX1 = TX1 >> (kChangedShift - kDrawnShiftX);
+    const int CY0 = TY0 >> (kChangedShift - kDrawnShiftY), CY1 = TY1 >> (kChangedShift - kDrawnShiftY);
+    std::uint8_t* Row = Changed + std::ptrdiff_t(CY0) * ChangedTilesX;
+    if (CX1 - CX0 <= 1 && CY1 - CY0 <= 1) {  // the usual short run: the corners are all of it
+      std::uint8_t* const Last = Changed + std::ptrdiff_t(CY1) * ChangedTilesX;
+      Row[CX0] = Row[CX1] = Last[CX0] = Last[CX1] = 1;
+      return;
+    }
+    for (int CY = CY0; CY <= CY1; ++CY, Row += ChangedTilesX)
+      std::fill(Row + CX0, Row + CX1 + 1, std::uint8_t(1));
   }
 
   void Fill(int X0, int Y0, int X1, int Y1, std::uint32_t Pixel) const {
@@ -78,11 +115,12 @@ struct TTarget {
     }
   }
 
-  static constexpr std::size_t kShortSpan = 16;
+  // Spans up to two tiles wide, the usual ones, are a few wide stores: no call.
+  static constexpr std::size_t kShortSpan = 32;
 
   static void FillSpan(std::uint32_t* P, std::size_t N, std::uint32_t Pixel) {
     if (N <= kShortSpan) {
-      std::fill_n(P, N, Pixel);
+      for (std::size_t I = 0; I < N; ++I) P[I] = Pixel;
     } else if (Pixel == 0xFFFFFFFFu) {  // white, the usual background
       std::memset(P, 0xFF, N * sizeof(std::uint32_t));
     } else {
@@ -95,6 +133,39 @@ struct TTarget {
     }
   }
 };
+
+// Calls Run(First, Last) for each run of set bits of a row of Words words, in order, clearing them.
+template <class F>
+void TakeRuns(std::uint64_t* Row, int Words, F&& Run) {
+  int Open = -1;  // the start of a run that reached the end of the previous word
+  for (int W = 0; W < Words; ++W) {
+    std::uint64_t Word = Row[W];
+    const int Base = W * 64;
+    if (Open >= 0) {
+      const int Len = Word == ~std::uint64_t(0) ? 64 : __builtin_ctzll(~Word);
+      if (Len == 64) {
+        Row[W] = 0;
+        continue;
+      }
+      Run(Open, Base + Len - 1);
+      Open = -1;
+      if (Len > 0) Word &= ~BitRange(0, Len - 1);
+    }
+    Row[W] = 0;
+    while (Word != 0) {
+      const int Start = __builtin_ctzll(Word);
+      const std::uint64_t Above = ~(Word >> Start);
+      const int Len = Above == 0 ? 64 : __builtin_ctzll(Above);
+      if (Start + Len == 64) {
+        Open = Base + Start;
+        break;
+      }
+      Run(Base + Start, Base + Start + Len - 1);
+      Word &= ~BitRange(Start, Start + Len - 1);
+    }
+  }
+  if (Open >= 0) Run(Open, Words * 64 - 1);
+}
 
 // A segment in major/minor terms (see the rule at the top).
 struct TSegment {
@@ -192,7 +263,8 @@ bool ClipSteps(const TSegment& S, std::int64_t LastStep, std::int64_t MajorLo, s
   return First <= Last;
 }
 
-bool DrawThin(const TTarget& T, const TSegment& S, std::uint32_t Pixel) {
+// Out of line, as are the other clipped paths, so that the common unclipped one stays lean.
+[[gnu::noinline]] bool DrawThin(const TTarget& T, const TSegment& S, std::uint32_t Pixel) {
   const std::int64_t MajorMax = (S.XMajor ? T.Width : T.Height) - 1;
   const std::int64_t MinorMax = (S.XMajor ? T.Height : T.Width) - 1;
   std::int64_t First, Last;
@@ -218,9 +290,9 @@ bool DrawThin(const TTarget& T, const TSegment& S, std::uint32_t Pixel) {
       Minor += MinorSign;
     }
   };
-  // Tiles are marked per run of kTileSize steps, so a long diagonal marks only the tiles near it.
+  // Tiles are marked per run of steps, so a long diagonal marks only the tiles near it.
   for (std::int64_t I = First;;) {
-    const std::int64_t RunEnd = std::min(Last, I + kTileSize - 1);
+    const std::int64_t RunEnd = std::min(Last, I + kRunSteps - 1);
     const int Major0 = Major, Minor0 = Minor;
     for (;;) {
       T.Bits[Index] = Pixel;
@@ -237,6 +309,53 @@ bool DrawThin(const TTarget& T, const TSegment& S, std::uint32_t Pixel) {
     Step();
   }
   return true;
+}
+
+// A segment whose pixels, with the pen's reach Lo..Hi around each, all lie inside the bitmap: the
+// same steps as above without any clipping. Stamp(P) draws at the step's pixel P; the tiles are
+// marked per run of steps.
+template <class F>
+void WalkInside(const TTarget& T, int X0, int Y0, int X1, int Y1, bool EndIncluded, int Lo, int Hi,
+                F&& Stamp) {
+  const int DX = X1 - X0, DY = Y1 - Y0;
+  const int AX = DX < 0 ? -DX : DX, AY = DY < 0 ? -DY : DY;
+  const bool XMajor = AX >= AY;
+  const int N = XMajor ? AX : AY;
+  const std::int64_t TwoA = 2 * std::int64_t(XMajor ? AY : AX), TwoN = 2 * std::int64_t(N);
+  const int SX = DX < 0 ? -1 : 1, SY = DY < 0 ? -1 : 1;
+  const std::ptrdiff_t MajorStep = XMajor ? SX : SY * T.Stride, MinorStep = XMajor ? SY * T.Stride : SX;
+  const int MajorX = XMajor ? SX : 0, MajorY = XMajor ? 0 : SY;
+  const int MinorX = XMajor ? 0 : SX, MinorY = XMajor ? SY : 0;
+  std::uint32_t* P = T.Bits + std::ptrdiff_t(Y0) * T.Stride + X0;
+  std::int64_t Rem = N;
+  int X = X0, Y = Y0;
+  const int Last = EndIncluded ? N : N - 1;
+  const auto Step = [&] {
+    P += MajorStep;
+    X += MajorX;
+    Y += MajorY;
+    Rem += TwoA;
+    if (Rem >= TwoN) {
+      Rem -= TwoN;
+      P += MinorStep;
+      X += MinorX;
+      Y += MinorY;
+    }
+  };
+  for (int I = 0;;) {
+    const int RunEnd = std::min<int>(Last, I + int(kRunSteps) - 1);
+    const int RunX = X, RunY = Y;
+    for (;;) {
+      Stamp(P);
+      if (I == RunEnd) break;
+      ++I;
+      Step();
+    }
+    T.Mark(std::min(RunX, X) + Lo, std::min(RunY, Y) + Lo, std::max(RunX, X) + Hi, std::max(RunY, Y) + Hi);
+    if (I == Last) break;
+    ++I;
+    Step();
+  }
 }
 
 // Floor of the square root of V, 0 <= V < 2^30.
@@ -316,7 +435,7 @@ bool StampEach(const TTarget& T, const TSegment& S, const TDiscView& D, std::int
   TWalker W(S, First);
   bool Any = false;
   for (std::int64_t I = First;;) {
-    const std::int64_t RunEnd = std::min(Last, I + kTileSize - 1);
+    const std::int64_t RunEnd = std::min(Last, I + kRunSteps - 1);
     const int RunX = int(W.X(S)), RunY = int(W.Y(S));
     for (;;) {
       const int X = int(W.X(S)), Y = int(W.Y(S));
@@ -384,7 +503,7 @@ bool FillRowExtents(const TTarget& T, const TSegment& S, const TDiscView& D, std
   return Any;
 }
 
-bool DrawThick(const TTarget& T, const TSegment& S, int Width, std::uint32_t Pixel) {
+[[gnu::noinline]] bool DrawThick(const TTarget& T, const TSegment& S, int Width, std::uint32_t Pixel) {
   const TDiscView D = DiscOf(std::min(Width, kMaxPenWidth));
   const std::int64_t MajorMax = (S.XMajor ? T.Width : T.Height) - 1;
   const std::int64_t MinorMax = (S.XMajor ? T.Height : T.Width) - 1;
@@ -395,6 +514,33 @@ bool DrawThick(const TTarget& T, const TSegment& S, int Width, std::uint32_t Pix
                             : FillRowExtents(T, S, D, First, Last, Pixel);
 }
 
+// Pens wider than 2, with or without clipping.
+[[gnu::noinline]] bool DrawWide(const TTarget& T, int X0, int Y0, int X1, int Y1, int Width,
+                                std::uint32_t Pixel) {
+  const int Lo = -(Width / 2), Hi = (Width - 1) / 2;
+  const bool Inside = X0 >= -Lo && X1 >= -Lo && Y0 >= -Lo && Y1 >= -Lo && X0 <= T.Width - 1 - Hi &&
+                      X1 <= T.Width - 1 - Hi && Y0 <= T.Height - 1 - Hi && Y1 <= T.Height - 1 - Hi;
+  if (Width > kSmallPen || !Inside) return DrawThick(T, MakeSegment(X0, Y0, X1, Y1), Width, Pixel);
+  const TDiscView D = DiscOf(Width);
+  const std::ptrdiff_t Stride = T.Stride;
+  WalkInside(T, X0, Y0, X1, Y1, true, D.Lo, D.Hi, [&D, Pixel, Stride](std::uint32_t* P) {
+    for (int Dy = D.Lo; Dy <= D.Hi; ++Dy) {
+      const int Row = Dy - D.Lo;
+      std::fill_n(P + Dy * Stride + D.ColLo[Row], D.ColHi[Row] - D.ColLo[Row] + 1, Pixel);
+    }
+  });
+  return true;
+}
+
+// Marks the large tiles under the pixel box [X0, X1] x [Y0, Y1] (inside the bitmap, ordered) as
+// changed, leaving the small ones alone.
+void MarkChanged(const TTarget& T, int X0, int Y0, int X1, int Y1) {
+  for (int CY = Y0 >> kChangedShift, CYEnd = Y1 >> kChangedShift; CY <= CYEnd; ++CY) {
+    std::uint8_t* const Row = T.Changed + std::ptrdiff_t(CY) * T.ChangedTilesX;
+    std::fill(Row + (X0 >> kChangedShift), Row + (X1 >> kChangedShift) + 1, std::uint8_t(1));
+  }
+}
+
 }  // namespace
 
 TCanvas::TCanvas(QSize Size) {
@@ -403,10 +549,15 @@ TCanvas::TCanvas(QSize Size) {
     FBitmap.fill(Opaque(Colors::White));
   }
   // A failed allocation leaves a null image, which behaves as an empty canvas.
-  FTilesX = (FBitmap.width() + kTileSize - 1) >> kTileShift;
-  FTilesY = (FBitmap.height() + kTileSize - 1) >> kTileShift;
-  FDrawn.assign(std::size_t(FTilesX) * std::size_t(FTilesY), 0);
-  FChanged.assign(FDrawn.size(), 0);
+  FWidth = FBitmap.width();
+  FHeight = FBitmap.height();
+  FStride = FBitmap.isNull() ? 0 : FBitmap.bytesPerLine() / 4;
+  FDrawnTilesY = (FHeight + (1 << kDrawnShiftY) - 1) >> kDrawnShiftY;
+  FDrawnWords = (((FWidth + (1 << kDrawnShiftX) - 1) >> kDrawnShiftX) + 63) / 64;
+  FDrawn.assign(std::size_t(FDrawnWords) * std::size_t(FDrawnTilesY), 0);
+  FChangedTilesX = (FWidth + (1 << kChangedShift) - 1) >> kChangedShift;
+  FChangedTilesY = (FHeight + (1 << kChangedShift) - 1) >> kChangedShift;
+  FChanged.assign(std::size_t(FChangedTilesX) * std::size_t(FChangedTilesY), 0);
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {
@@ -414,9 +565,16 @@ TColor TCanvas::Pixel(int X, int Y) const {
   return reinterpret_cast<const std::uint32_t*>(FBitmap.constScanLine(Y))[X] & 0xFFFFFFu;
 }
 
+// A copy of the bitmap made since the last operation shares its pixels until one side writes:
+// then this side takes its own (QImage::bits() detaches), so that the copy keeps what it had.
+std::uint32_t* TCanvas::Bits() {
+  if (FBits == nullptr || !FBitmap.isDetached()) FBits = reinterpret_cast<std::uint32_t*>(FBitmap.bits());
+  return FBits;
+}
+
 void TCanvas::FillRect(const QRect& Rect) {
-  if (FBrushStyle == TBrushStyle::Clear || Rect.isEmpty() || FBitmap.isNull()) return;
-  const int W = FBitmap.width(), H = FBitmap.height();
+  if (FBrushStyle == TBrushStyle::Clear || Rect.isEmpty() || FWidth == 0) return;
+  const int W = FWidth, H = FHeight;
   // QRect keeps its corners, so reading them cannot overflow whatever the coordinates.
   const int X0 = std::max(Rect.left(), 0), X1 = std::min(Rect.right(), W - 1);
   const int Y0 = std::max(Rect.top(), 0), Y1 = std::min(Rect.bottom(), H - 1);
@@ -424,41 +582,29 @@ void TCanvas::FillRect(const QRect& Rect) {
 
   const TColor Color = FBrushColor & 0xFFFFFFu;
   const std::uint32_t Pixel = Opaque(Color);
-  const TTarget T{reinterpret_cast<std::uint32_t*>(FBitmap.bits()),
-                  FBitmap.bytesPerLine() / 4,
-                  W,
-                  H,
-                  FTilesX,
-                  FDrawn.data(),
-                  FChanged.data()};
+  const TTarget T{Bits(),      FStride,         FWidth,         FHeight, FDrawn.data(),
+                  FDrawnWords, FChanged.data(), FChangedTilesX, FMarked};
   const bool Whole = X0 == 0 && Y0 == 0 && X1 == W - 1 && Y1 == H - 1;
   if (!Whole) {
     T.Fill(X0, Y0, X1, Y1, Pixel);
     T.Mark(X0, Y0, X1, Y1);
   } else if (FUniform && Color == FUniformColor) {
     // Only the drawn tiles can differ from the colour: refill those, a run of tiles at a time.
+    FMarked = kNothingMarked;
     bool Any = false;
-    for (int TY = 0; TY < FTilesY; ++TY) {
-      const std::size_t Row = std::size_t(TY) * std::size_t(FTilesX);
-      for (int TX = 0; TX < FTilesX;) {
-        if (!FDrawn[Row + std::size_t(TX)]) {
-          ++TX;
-          continue;
-        }
-        const int RunStart = TX;
-        while (TX < FTilesX && FDrawn[Row + std::size_t(TX)]) {
-          FDrawn[Row + std::size_t(TX)] = 0;
-          FChanged[Row + std::size_t(TX)] = 1;
-          ++TX;
-        }
-        T.Fill(RunStart << kTileShift, TY << kTileShift, std::min(TX << kTileShift, W) - 1,
-               std::min((TY + 1) << kTileShift, H) - 1, Pixel);
+    for (int TY = 0; TY < FDrawnTilesY; ++TY) {
+      const int Top = TY << kDrawnShiftY, Bottom = std::min((TY + 1) << kDrawnShiftY, H) - 1;
+      TakeRuns(FDrawn.data() + std::ptrdiff_t(TY) * FDrawnWords, FDrawnWords, [&](int First, int Last) {
+        const int Left = First << kDrawnShiftX, Right = std::min((Last + 1) << kDrawnShiftX, W) - 1;
+        T.Fill(Left, Top, Right, Bottom, Pixel);
+        MarkChanged(T, Left, Top, Right, Bottom);
         Any = true;
-      }
+      });
     }
     if (!Any) return;
   } else {
     T.Fill(0, 0, W - 1, H - 1, Pixel);
+    FMarked = kNothingMarked;
     std::fill(FDrawn.begin(), FDrawn.end(), 0);
     std::fill(FChanged.begin(), FChanged.end(), 1);
     FUniform = true;
@@ -472,43 +618,62 @@ void TCanvas::MoveTo(std::int32_t X, std::int32_t Y) { FPenPos = QPoint(X, Y); }
 void TCanvas::LineTo(std::int32_t X, std::int32_t Y) {
   const QPoint From = FPenPos;
   FPenPos = QPoint(X, Y);
-  if (From == FPenPos || FBitmap.isNull()) return;
-  const TSegment S = MakeSegment(From.x(), From.y(), X, Y);
-  const TTarget T{reinterpret_cast<std::uint32_t*>(FBitmap.bits()),
-                  FBitmap.bytesPerLine() / 4,
-                  FBitmap.width(),
-                  FBitmap.height(),
-                  FTilesX,
-                  FDrawn.data(),
-                  FChanged.data()};
+  if (From == FPenPos || FWidth == 0) return;
+  const TTarget T{Bits(),      FStride,         FWidth,         FHeight, FDrawn.data(),
+                  FDrawnWords, FChanged.data(), FChangedTilesX, FMarked};
   const std::uint32_t Pixel = Opaque(FPenColor);
-  const bool Drawn = FPenWidth <= 1 ? DrawThin(T, S, Pixel) : DrawThick(T, S, FPenWidth, Pixel);
+  const int X0 = From.x(), Y0 = From.y();
+  // Whether both ends, with Lo..Hi (Lo <= 0 <= Hi) around them, lie inside the bitmap: then so
+  // does every step.
+  const auto Inside = [&](int Lo, int Hi) {
+    return X0 >= -Lo && X >= -Lo && Y0 >= -Lo && Y >= -Lo && X0 <= FWidth - 1 - Hi && X <= FWidth - 1 - Hi &&
+           Y0 <= FHeight - 1 - Hi && Y <= FHeight - 1 - Hi;
+  };
+  bool Drawn = true;
+  if (FPenWidth <= 1) {
+    if (Inside(0, 0))
+      WalkInside(T, X0, Y0, X, Y, false, 0, 0, [Pixel](std::uint32_t* P) { *P = Pixel; });
+    else
+      Drawn = DrawThin(T, MakeSegment(X0, Y0, X, Y), Pixel);
+  } else if (FPenWidth == 2 && Inside(-1, 0)) {
+    // The 2x2 block reaching up and left (see the disc rule at the top).
+    const std::ptrdiff_t Up = FStride;
+    WalkInside(T, X0, Y0, X, Y, true, -1, 0, [Pixel, Up](std::uint32_t* P) {
+      P[-Up - 1] = Pixel;
+      P[-Up] = Pixel;
+      P[-1] = Pixel;
+      P[0] = Pixel;
+    });
+  } else {
+    Drawn = DrawWide(T, X0, Y0, X, Y, FPenWidth, Pixel);
+  }
   if (Drawn && FOnChange) FOnChange();
 }
 
 QRegion TCanvas::TakeChangedRegion() {
   // One rectangle per horizontal run of changed tiles; a tile row whose runs repeat those of the
   // row above extends them downward instead.
+  FMarked = kNothingMarked;
   std::vector<QRect> Rects;
   std::size_t BandStart = 0;
   int BandRow = -2;
-  const int W = FBitmap.width(), H = FBitmap.height();
-  for (int TY = 0; TY < FTilesY; ++TY) {
-    const std::size_t Row = std::size_t(TY) * std::size_t(FTilesX);
+  const int W = FWidth, H = FHeight;
+  for (int TY = 0; TY < FChangedTilesY; ++TY) {
+    const std::size_t Row = std::size_t(TY) * std::size_t(FChangedTilesX);
     const std::size_t RowStart = Rects.size();
-    const int Top = TY << kTileShift, Bottom = std::min((TY + 1) << kTileShift, H) - 1;
-    for (int TX = 0; TX < FTilesX;) {
+    const int Top = TY << kChangedShift, Bottom = std::min((TY + 1) << kChangedShift, H) - 1;
+    for (int TX = 0; TX < FChangedTilesX;) {
       if (!FChanged[Row + std::size_t(TX)]) {
         ++TX;
         continue;
       }
       const int RunStart = TX;
-      while (TX < FTilesX && FChanged[Row + std::size_t(TX)]) {
+      while (TX < FChangedTilesX && FChanged[Row + std::size_t(TX)]) {
         FChanged[Row + std::size_t(TX)] = 0;
         ++TX;
       }
-      Rects.emplace_back(QPoint(RunStart << kTileShift, Top),
-                         QPoint(std::min(TX << kTileShift, W) - 1, Bottom));
+      Rects.emplace_back(QPoint(RunStart << kChangedShift, Top),
+                         QPoint(std::min(TX << kChangedShift, W) - 1, Bottom));
     }
     if (Rects.size() == RowStart) continue;
     const std::size_t Count = Rects.size() - RowStart;

@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -84,11 +86,21 @@ class TCanvas {
   QPoint FPenPos;
   std::function<void()> FOnChange;
   // Implementation state for the tile bookkeeping (see Raster.cpp).
-  int FTilesX = 0;
-  int FTilesY = 0;
-  std::vector<std::uint8_t> FDrawn;    // tile drawn on since the last whole-bitmap fill
-  std::vector<std::uint8_t> FChanged;  // tile changed since the last TakeChangedRegion
-  bool FUniform = true;                // outside the drawn tiles, every pixel is FUniformColor
+  std::uint32_t* Bits();           // the pixels, ready for writing
+  std::uint32_t* FBits = nullptr;  // as last taken from FBitmap
+  int FWidth = 0;
+  int FHeight = 0;
+  std::ptrdiff_t FStride = 0;  // in pixels
+  int FDrawnTilesY = 0;
+  int FDrawnWords = 0;                // words per row of FDrawn
+  std::vector<std::uint64_t> FDrawn;  // bit per small tile: drawn on since the last whole-bitmap fill
+  int FChangedTilesX = 0;
+  int FChangedTilesY = 0;
+  std::vector<std::uint8_t> FChanged;  // large tile changed since the last TakeChangedRegion
+  // The box of small tiles marked last, left, top, right, bottom, recorded in both grids (empty
+  // when left > right): consecutive segments mostly fall within it.
+  std::array<int, 4> FMarked{0, 0, -1, -1};
+  bool FUniform = true;  // outside the drawn tiles, every pixel is FUniformColor
   TColor FUniformColor = Colors::White;
 };
 

@@ -185,6 +185,24 @@ TEST(RasterCanvas, EmptyCanvasClipsEverything) {
   }
 }
 
+// The canvas writes into the bitmap's memory directly; a copy of the bitmap taken before keeps
+// what it showed.
+TEST(RasterCanvas, ACopyOfTheBitmapKeepsItsPixelsWhileTheCanvasDrawsOn) {
+  TCanvas Canvas(QSize(40, 30));
+  Segment(Canvas, {1, 1}, {30, 20}, 1, Colors::Red);
+  const QImage Shared = Canvas.Bitmap();
+  const QImage Expected = Canvas.Bitmap().copy();
+  Segment(Canvas, {0, 29}, {39, 0}, 2, Colors::Blue);
+  EXPECT_EQ(Shared, Expected);
+  const QImage SharedAgain = Canvas.Bitmap();
+  const QImage ExpectedAgain = Canvas.Bitmap().copy();
+  Canvas.SetBrushColor(Colors::Gray);
+  Canvas.FillRect(QRect(5, 5, 10, 10));
+  Canvas.FillRect(Canvas.ClipRect());
+  EXPECT_EQ(SharedAgain, ExpectedAgain);
+  EXPECT_EQ(Canvas.Pixel(20, 20), Colors::Gray);
+}
+
 // --- Thin lines ----------------------------------------------------------------------------------
 
 TEST(RasterLine, RoundsTheMinorAxisHalfUpFromTheStart) {
@@ -342,6 +360,39 @@ TEST(RasterClip, SegmentsAcrossTheWholeInt32RangeDrawTheExpectedPixels) {
     for (int Y = 0; Y < H; ++Y)
       for (int X = 0; X < W; ++X)
         ASSERT_EQ(Canvas.Pixel(X, Y), Case.Expected(X, Y) ? Colors::Black : Colors::White) << X << ", " << Y;
+  }
+}
+
+// Segments whose ends lie on, just inside or just outside the edges, so that the pen's reach
+// around them is cut by an edge or only just misses it.
+TEST(RasterClip, SegmentsAlongTheEdgesMatchTheReference) {
+  constexpr int W = 37, H = 29;
+  std::mt19937 Rng(4711);
+  std::uniform_int_distribution<int> Near(-6, 5), Side(0, 3), Along(-3, 40);
+  const auto EdgePoint = [&]() -> TPixel {
+    switch (Side(Rng)) {
+      case 0:
+        return {Near(Rng), Along(Rng) % (H + 6) - 3};
+      case 1:
+        return {W - 1 - Near(Rng), Along(Rng) % (H + 6) - 3};
+      case 2:
+        return {Along(Rng), Near(Rng)};
+      default:
+        return {Along(Rng), H - 1 - Near(Rng)};
+    }
+  };
+  for (const int Width : {0, 1, 2, 3, 4, 5, 8, 9}) {
+    TCanvas Canvas(QSize(W, H));
+    TReference Ref(W, H);
+    for (int K = 0; K < 150; ++K) {
+      const TPixel A = EdgePoint(),
+                   B = K % 3 == 0 ? TPixel{A.first + Near(Rng), A.second + Near(Rng)} : EdgePoint();
+      const TColor Color = TColor(Rng()) & 0xFFFFFFu;
+      Segment(Canvas, A, B, Width, Color);
+      Ref.Line(A, B, Width, Color);
+      ASSERT_TRUE(SameAs(Canvas, Ref)) << "width " << Width << ", segment " << K << " (" << A.first << ", "
+                                       << A.second << ") to (" << B.first << ", " << B.second << ")";
+    }
   }
 }
 
@@ -563,6 +614,40 @@ TEST(RasterOps, RandomOperationsMatchThePlainOperationsAndReportTheirChanges) {
         SinceTake = Canvas.Bitmap().copy();
       }
     }
+  }
+}
+
+// Drawing again where the canvas drew just before, after the changes were taken or the bitmap
+// refilled, is recorded again: the repaint covers it and the next refill whitens it.
+TEST(RasterOps, DrawingTheSameAgainAfterATakeOrARefillIsRecordedAgain) {
+  for (const int Width : {1, 2, 3}) {
+    SCOPED_TRACE(::testing::Message() << "width " << Width);
+    TCanvas Canvas(QSize(200, 120));
+    const auto Draw = [&](TColor Color) { Segment(Canvas, {40, 50}, {47, 53}, Width, Color); };
+    Draw(Colors::Red);
+    Canvas.TakeChangedRegion();
+    Draw(Colors::Blue);
+    const QRegion Changed = Canvas.TakeChangedRegion();
+    const std::set<TPixel> Blue = PixelsOf(Canvas, Colors::Blue);
+    ASSERT_FALSE(Blue.empty());
+    for (const TPixel& P : Blue) EXPECT_TRUE(Changed.contains(QPoint(int(P.first), int(P.second))));
+
+    Canvas.FillRect(Canvas.ClipRect());
+    EXPECT_TRUE(AllOf(Canvas, Colors::White));
+    Draw(Colors::Red);
+    Canvas.FillRect(Canvas.ClipRect());
+    EXPECT_TRUE(AllOf(Canvas, Colors::White));
+    Draw(Colors::Red);
+    Canvas.FillRect(Canvas.ClipRect());
+    EXPECT_TRUE(AllOf(Canvas, Colors::White));
+
+    // A fill in another colour covers everything; what is drawn after it is recorded anew.
+    Draw(Colors::Red);
+    Canvas.SetBrushColor(Colors::Gray);
+    Canvas.FillRect(Canvas.ClipRect());
+    Draw(Colors::Red);
+    Canvas.FillRect(Canvas.ClipRect());
+    EXPECT_TRUE(AllOf(Canvas, Colors::Gray));
   }
 }
 

@@ -1,6 +1,12 @@
 // The world transform and plane drawing of the plot canvas.
 #include "MyImageU.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "AlignLayout.h"
 #include "CheckedFloat.h"
 #include "CheckedInt.h"
@@ -104,10 +110,36 @@ void TMyImage2::ArcPoly(std::int32_t N, bool Pie, double CX, double CY, double R
     MoveToW(CX, CY);
   else
     MoveToW((C + TReal(RX) * Cos(TReal(T0))).Value(), (D + TReal(RY) * Sin(TReal(T0))).Value());
-  // N + 1 points, each angle computed afresh so that rounding does not accumulate.
+  // N + 1 points, each angle computed afresh so that rounding does not accumulate. The cosines and
+  // sines of the last arc's angles are kept: each frame of the animation draws its circle with the
+  // same ones, and they are a good part of the frame's cost.
+  thread_local bool KeptValid = false;  // false while being filled, so a failed arc leaves none
+  thread_local std::uint64_t KeptT0 = 0, KeptStep = 0;
+  thread_local std::vector<std::array<double, 2>> Kept;
+  constexpr std::int32_t MaxKept = 4096;
+  const std::uint64_t KeyT0 = std::bit_cast<std::uint64_t>(T0),
+                      KeyStep = std::bit_cast<std::uint64_t>(Step.Value());
+  const bool Same = KeptValid && N <= MaxKept && Kept.size() == static_cast<std::size_t>(N) + 1 &&
+                    KeptT0 == KeyT0 && KeptStep == KeyStep;
+  if (!Same) {
+    KeptValid = false;
+    Kept.clear();
+  }
   for (std::int64_t I = 0; I <= N; ++I) {
     const TReal T = TReal(T0) + TReal(static_cast<double>(I)) * Step;
-    LineToW((C + TReal(RX) * Cos(T)).Value(), (D + TReal(RY) * Sin(T)).Value());
+    if (Same) {
+      const std::array<double, 2>& CosSin = Kept[static_cast<std::size_t>(I)];
+      LineToW((C + TReal(RX) * CosSin[0]).Value(), (D + TReal(RY) * CosSin[1]).Value());
+      continue;
+    }
+    const TReal CosT = Cos(T), SinT = Sin(T);
+    if (N <= MaxKept) Kept.push_back({CosT.Value(), SinT.Value()});
+    LineToW((C + TReal(RX) * CosT).Value(), (D + TReal(RY) * SinT).Value());
+  }
+  if (!Same && N <= MaxKept) {
+    KeptT0 = KeyT0;
+    KeptStep = KeyStep;
+    KeptValid = true;
   }
   if (Pie) LineToW(CX, CY);
 }

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <ostream>
@@ -424,6 +427,37 @@ TEST_F(CanvasTest, ArcPolyPieDrawsBothRadiiThroughCentre) {
   EXPECT_EQ(At(80, 24), Pen);            // π/4 on the arc
   EXPECT_EQ(At(66, 38), Colors::White);  // inside the pie
   EXPECT_EQ(PenPos(), QPoint(52, 52));
+}
+
+// An arc's points are its own whatever arc came before it (the cosines and sines of an arc's
+// angles are kept for the next arc with the same angles).
+TEST_F(CanvasTest, ArcPolyDrawsTheSameWhateverArcCameBefore) {
+  Img->SetOrigin(52, 52);
+  Img->SetScale(20);
+  struct TArc {
+    std::int32_t N;
+    double T0, T1, R;
+  };
+  constexpr double Pi = std::numbers::pi;
+  // The same step (4/360) from different starts, and other steps, counts and radii.
+  const TArc Arcs[] = {{360, 0, 4, 2},        {360, 1, 5, 2},      {360, -0.0, 4, 2},
+                       {360, 0, 2 * Pi, 2},   {360, 0, Pi, 2},     {180, 0, 2 * Pi, 2},
+                       {360, 0, 2 * Pi, 1.5}, {360, 2 * Pi, 0, 2}, {361, 0, 2 * Pi, 2}};
+  const auto Draw = [&](const TArc& A) {
+    Img->Clear();
+    Img->ArcPoly(A.N, false, 0.1, -0.2, A.R, A.R * 0.75, A.T0, A.T1);
+    return Img->Canvas().Bitmap().copy();
+  };
+  std::vector<QImage> Alone;
+  for (const TArc& A : Arcs) {
+    Img->ArcPoly(7, false, 0, 0, 1, 1, 0, 1);  // another count: nothing kept applies
+    Alone.push_back(Draw(A));
+  }
+  for (std::size_t K = 0; K < std::size(Arcs); ++K)
+    for (std::size_t Before = 0; Before < std::size(Arcs); ++Before) {
+      Draw(Arcs[Before]);
+      EXPECT_EQ(Draw(Arcs[K]), Alone[K]) << "arc " << K << " after arc " << Before;
+    }
 }
 
 TEST_F(CanvasTest, ArcPolyWithNegativeStepCountOnlyMovesThePen) {

@@ -1,5 +1,10 @@
 // TTimer: the window's timer. Precise millisecond ticks; enabling an enabled timer changes nothing
 // (its period runs on), and changing the interval of an enabled timer restarts its period.
+//
+// The ticks keep to the grid of whole periods from the start: one that comes late does not push
+// the later ones back (the event loop waits in whole milliseconds and wakes a little late, which at
+// a 1 ms period would otherwise stretch every period by a fraction). Each tick is its own pass of
+// the event loop; a tick missed while a long one ran comes right after it, a few at the most.
 #pragma once
 
 #include <QObject>
@@ -7,12 +12,15 @@
 #include <cstdint>
 #include <functional>
 
+class QSocketNotifier;
+
 namespace Platform {
 
 class TTimer : public QObject {
   Q_OBJECT
  public:
   explicit TTimer(QObject* Parent);
+  ~TTimer() override;
 
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool Enabled);
@@ -22,8 +30,15 @@ class TTimer : public QObject {
 
  private:
   void Restart();
+  void Stop();
+  void Expired();
+  void Tick();
 
-  QTimer FTimer;
+  QTimer FTimer;                         // where the kernel timer is not available
+  int FTimerFd = -1;                     // a kernel timer that counts whole periods
+  QSocketNotifier* FNotifier = nullptr;  // wakes the event loop when a period is over
+  std::uint64_t FOwed = 0;               // periods over whose ticks have not run yet
+  bool FCatchUpPosted = false;
   bool FEnabled = false;
   std::uint32_t FInterval = 1000;
   std::function<void()> FOnTimer;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include "Button.h"
@@ -195,6 +196,25 @@ TEST(Timer, TicksWhenEnabledAndStopsWhenDisabled) {
   const int Stopped = Ticks;
   QTest::qWait(20);
   EXPECT_EQ(Ticks, Stopped);
+}
+
+// A tick that runs over several periods does not push the later ones back: those missed come
+// right after it, one per pass of the event loop, without waiting for further periods.
+TEST(Timer, TicksMissedDuringALongTickComeRightAfterIt) {
+  TTimer Timer(nullptr);
+  int Ticks = 0;
+  Timer.SetInterval(10);
+  Timer.SetOnTimer([&] {
+    if (++Ticks == 1) QThread::msleep(45);  // four periods and more go by
+  });
+  Timer.SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks >= 1; }, 5000));
+  for (int Pass = 0; Pass < 10 && Ticks < 3; ++Pass) QCoreApplication::processEvents();
+  EXPECT_GE(Ticks, 3);
+  Timer.SetEnabled(false);
+  const int Stopped = Ticks;
+  QTest::qWait(30);
+  EXPECT_EQ(Ticks, Stopped) << "a disabled timer owes nothing";
 }
 
 TEST(Timer, TickErrorsAreReported) {

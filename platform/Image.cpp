@@ -1,16 +1,22 @@
 #include "Image.h"
 
-#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "ErrorReport.h"
 
 namespace Platform {
 
-TImage::TImage(QWidget* Owner) : QWidget(Owner) { resize(105, 105); }
+TImage::TImage(QWidget* Owner) : QWidget(Owner) {
+  resize(105, 105);
+  FRepaintTimer.setSingleShot(true);
+  FRepaintTimer.setTimerType(Qt::PreciseTimer);
+  connect(&FRepaintTimer, &QTimer::timeout, this, [this] { RepaintChanges(); });
+}
 
 TImage::~TImage() = default;
 
@@ -23,18 +29,43 @@ TCanvas& TImage::Canvas() {
   return *FCanvas;
 }
 
+int TImage::RepaintInterval() const {
+  if (FRepaintInterval > 0) return FRepaintInterval;
+  const QScreen* Screen = screen();
+  const double Rate = Screen != nullptr ? Screen->refreshRate() : 0;
+  // Painting faster than the screen shows only takes time from the drawing.
+  return Rate >= 1 ? std::clamp(static_cast<int>(1000 / Rate), 1, 100) : 16;
+}
+
 // A frame is many small operations: collect them and repaint their region once, when control
-// returns to the event loop.
+// returns to the event loop, and no sooner than one interval after the last repaint.
 void TImage::ScheduleRepaint() {
   if (FRepaintPending) return;
   FRepaintPending = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        FRepaintPending = false;
-        update(FCanvas->TakeChangedRegion());
-      },
-      Qt::QueuedConnection);
+  if (FWatchedWindow != window()) {
+    if (FWatchedWindow) FWatchedWindow->removeEventFilter(this);
+    FWatchedWindow = window();
+    FWatchedWindow->installEventFilter(this);
+  }
+  const qint64 Wait = FSinceRepaint.isValid() ? RepaintInterval() - FSinceRepaint.elapsed() : 0;
+  FRepaintTimer.start(static_cast<int>(std::max<qint64>(Wait, 0)));
+}
+
+void TImage::RepaintChanges() {
+  if (!FRepaintPending) return;
+  FRepaintPending = false;
+  FRepaintTimer.stop();
+  FSinceRepaint.start();
+  update(FCanvas->TakeChangedRegion());
+}
+
+// The window is about to paint what is dirty in it: the canvas's pending changes join in, so
+// that they reach the screen no later than anything drawn after them (the length shown at the
+// end of a run comes with the final frame).
+bool TImage::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FWatchedWindow && Event->type() == QEvent::UpdateRequest && FRepaintPending)
+    RepaintChanges();
+  return QWidget::eventFilter(Watched, Event);
 }
 
 // Qt may skip painting the parent's background under the control only while the bitmap covers it.

@@ -2,8 +2,17 @@
 // time the canvas is used, at the control's size at that moment, and is never resized; it is
 // painted at the control's top-left corner, unstretched, and the parent's background shows where
 // the control is larger than the bitmap.
+//
+// What changes on the canvas reaches the screen at most once per refresh of the screen: a change
+// after a quiet spell is painted as soon as control returns to the event loop, later ones are
+// gathered until the interval is over. Whenever anything else in the window is painted, the
+// canvas's latest changes are painted with it, so the window never shows a canvas older than the
+// rest of it.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -23,11 +32,18 @@ class TImage : public QWidget {
   TCanvas& Canvas();
   bool HasBitmap() const { return FCanvas != nullptr; }
 
+  // The least time between two repaints of canvas changes, in milliseconds; 0 (the default)
+  // takes one refresh of the control's screen.
+  void SetRepaintInterval(int Ms) { FRepaintInterval = Ms; }
+  int RepaintInterval() const;
+  // Whether canvas changes wait to be painted.
+  bool RepaintPending() const { return FRepaintPending; }
+
   // Mouse events in the control's pixels, with the keys held (Shift, Ctrl, Alt). While a button
   // is down, moves and the release come here wherever the pointer is. They run inside the error
   // guard.
-  using TMouseButtonEvent =
-      std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y)>;
+  using TMouseButtonEvent = std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                                               std::int32_t X, std::int32_t Y)>;
   using TMouseMoveEvent = std::function<void(Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y)>;
   void SetOnMouseDown(TMouseButtonEvent Handler) { FOnMouseDown = std::move(Handler); }
   void SetOnMouseMove(TMouseMoveEvent Handler) { FOnMouseMove = std::move(Handler); }
@@ -35,6 +51,7 @@ class TImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -42,10 +59,15 @@ class TImage : public QWidget {
  private:
   void resizeEvent(QResizeEvent* Event) override;
   void ScheduleRepaint();
+  void RepaintChanges();
   void UpdateOpaque();
 
   std::unique_ptr<TCanvas> FCanvas;
   bool FRepaintPending = false;
+  int FRepaintInterval = 0;
+  QTimer FRepaintTimer;
+  QElapsedTimer FSinceRepaint;       // since changes were last handed to Qt
+  QPointer<QWidget> FWatchedWindow;  // whose repaints carry the canvas's changes along
   TMouseButtonEvent FOnMouseDown;
   TMouseMoveEvent FOnMouseMove;
   TMouseButtonEvent FOnMouseUp;

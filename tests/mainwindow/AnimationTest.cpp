@@ -1,7 +1,9 @@
 // The run: "描画" starts it, each tick draws a frame and advances, the end shows the length.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -130,4 +132,31 @@ TEST_F(AnimationTest, TheTimerDrivesARunToItsEnd) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Enabled(); }, 20000));
   EXPECT_NE(Form->EditNagasa->text(), "?");
   EXPECT_EQ(Angle, TotalAngle);
+}
+
+// The length and the final frame reach the screen together, however seldom the canvas repaints on
+// its own: the length's repaint takes the canvas's last changes along.
+TEST_F(AnimationTest, TheFinalFrameIsOnScreenWhenTheLengthAppears) {
+  Start();
+  SetBoxes(*Form, "1", "2.5", "0.2");
+  Form->TrackBarHayasa->SetPosition(0);
+  Form->FImage->SetRepaintInterval(3600 * 1000);  // an hour: no repaint of its own after the first
+  QTest::mouseClick(Form->ButtonDraw, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Enabled(); }, 20000));
+  for (int K = 0; K < 4; ++K) QApplication::processEvents();
+  ASSERT_NE(Form->EditNagasa->text(), "?");
+  EXPECT_FALSE(Form->FImage->RepaintPending());
+
+  const QImage Screen = Form->screen()->grabWindow(Form->winId()).toImage();
+  const QPoint At = Form->FImage->mapTo(Form.get(), QPoint(0, 0));
+  const QImage Frame = Bitmap();
+  const int Width = std::min(Frame.width(), Form->FImage->width());
+  const int Height = std::min(Frame.height(), Form->FImage->height());
+  ASSERT_GE(Screen.width(), At.x() + Width);
+  ASSERT_GE(Screen.height(), At.y() + Height);
+  int Differing = 0;
+  for (int Y = 0; Y < Height; ++Y)
+    for (int X = 0; X < Width; ++X)
+      Differing += (Screen.pixel(At.x() + X, At.y() + Y) & 0xFFFFFFu) != (Frame.pixel(X, Y) & 0xFFFFFFu);
+  EXPECT_EQ(Differing, 0) << "pixels of the canvas on screen that are not the final frame";
 }

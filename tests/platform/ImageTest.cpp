@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
+#include <random>
 #include <vector>
 
 #include "Image.h"
@@ -187,6 +190,91 @@ TEST(Image, RepaintsWhatChangedOnly) {
   // The repaint shows the new pixels.
   const QImage Shown = Image->grab().toImage();
   EXPECT_EQ(Shown.pixel(20, 12) & 0xFFFFFFu, Colors::Black);
+}
+
+// What the window shows of the image, grabbed from the screen, against the bitmap.
+::testing::AssertionResult ScreenShowsBitmap(QWidget& Window, TImage& Image) {
+  const QImage Screen = Window.screen()->grabWindow(Window.winId()).toImage();
+  const QPoint At = Image.mapTo(&Window, QPoint(0, 0));
+  const TCanvas& Canvas = Image.Canvas();
+  for (int Y = 0; Y < Canvas.Size().height(); ++Y)
+    for (int X = 0; X < Canvas.Size().width(); ++X)
+      if ((Screen.pixel(At.x() + X, At.y() + Y) & 0xFFFFFFu) != Canvas.Pixel(X, Y))
+        return ::testing::AssertionFailure()
+               << "pixel (" << X << ", " << Y << ") is " << std::hex
+               << (Screen.pixel(At.x() + X, At.y() + Y) & 0xFFFFFFu) << ", expected " << Canvas.Pixel(X, Y);
+  return ::testing::AssertionSuccess();
+}
+
+// Changes that come within the interval after a repaint wait for it to pass, unless the window
+// paints anything else first: then they are painted with it.
+TEST(Image, WaitingChangesArePaintedWithTheNextPaintOfTheWindow) {
+  QWidget Parent;
+  Parent.resize(300, 200);
+  auto* Image = new TRecordingImage(&Parent);
+  Image->resize(200, 150);
+  auto* Other = new QLabel(QStringLiteral("a"), &Parent);
+  Other->move(250, 10);
+  TCanvas& Canvas = Image->Canvas();
+  Image->SetRepaintInterval(3600 * 1000);  // an hour: no test waits for it to pass
+  Parent.show();
+  ProcessEvents();
+  Image->Painted = QRegion();
+
+  // After a quiet spell, painted as soon as control returns to the event loop.
+  Canvas.MoveTo(10, 10);
+  Canvas.LineTo(40, 10);
+  ProcessEvents();
+  EXPECT_TRUE(Image->Painted.contains(QPoint(20, 10)));
+  EXPECT_FALSE(Image->RepaintPending());
+
+  // Soon after: it waits.
+  Image->Painted = QRegion();
+  Canvas.MoveTo(10, 50);
+  Canvas.LineTo(40, 50);
+  ProcessEvents();
+  EXPECT_TRUE(Image->RepaintPending());
+  EXPECT_FALSE(Image->Painted.contains(QPoint(20, 50)));
+
+  // Another control repaints: the waiting change comes along, and the screen shows the bitmap.
+  Other->setText(QStringLiteral("b"));
+  ProcessEvents();
+  EXPECT_TRUE(Image->Painted.contains(QPoint(20, 50)));
+  EXPECT_FALSE(Image->RepaintPending());
+  EXPECT_TRUE(ScreenShowsBitmap(Parent, *Image));
+}
+
+// However the changes fall into the intervals, every changed pixel is repainted in the end.
+TEST(Image, ThrottledRepaintsCoverEveryChangedPixel) {
+  QWidget Parent;
+  Parent.resize(300, 200);
+  auto* Image = new TRecordingImage(&Parent);
+  Image->resize(260, 180);
+  TCanvas& Canvas = Image->Canvas();
+  Image->SetRepaintInterval(20);
+  Parent.show();
+  ProcessEvents();
+  Image->Painted = QRegion();
+  const QImage Before = Canvas.Bitmap().copy();
+
+  std::mt19937 Rng(12);
+  std::uniform_int_distribution<int> X(-10, 270), Y(-10, 190), Width(1, 3), Pause(0, 3);
+  for (int K = 0; K < 60; ++K) {
+    Canvas.SetPenWidth(Width(Rng));
+    Canvas.SetPenColor(Platform::TColor(Rng()) & 0xFFFFFFu);
+    Canvas.MoveTo(X(Rng), Y(Rng));
+    Canvas.LineTo(X(Rng), Y(Rng));
+    if (K % 15 == 14) Canvas.FillRect(Canvas.ClipRect());
+    for (int P = Pause(Rng); P > 0; --P) QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Image->RepaintPending(); }, 5000));
+  ProcessEvents();
+  for (int PY = 0; PY < 180; ++PY)
+    for (int PX = 0; PX < 260; ++PX)
+      if (Canvas.Bitmap().pixel(PX, PY) != Before.pixel(PX, PY)) {
+        ASSERT_TRUE(Image->Painted.contains(QPoint(PX, PY))) << PX << ", " << PY;
+      }
+  EXPECT_TRUE(ScreenShowsBitmap(Parent, *Image));
 }
 
 }  // namespace

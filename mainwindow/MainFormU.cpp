@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -33,8 +34,9 @@ namespace {
 // The window's fonts are Windows fonts; Japanese fonts of the system stand in for them.
 QFont JapaneseFont(const QString& Family, int PixelSize, bool Bold, bool Proportional) {
   QFont Font;
-  Font.setFamilies(Proportional ? QStringList{Family, "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}
-                                : QStringList{Family, "IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"});
+  Font.setFamilies(Proportional
+                       ? QStringList{Family, "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}
+                       : QStringList{Family, "IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"});
   Font.setPixelSize(PixelSize);
   Font.setBold(Bold);
   return Font;
@@ -214,12 +216,12 @@ void TFormMain::WireEvents() {
   ScrollBarYoko->SetOnChange([this] { ScrollBarTateChange(); });
   ScrollBarTate->SetOnChange([this] { ScrollBarTateChange(); });
   Timer->SetOnTimer([this] { TimerTimer(); });
-  FKeyPreview = new Platform::TKeyPreview(this, ButtonDraw, [this](int Key, Qt::KeyboardModifiers Shift) {
-    FormKeyDown(Key, Shift);
-  });
+  FKeyPreview = new Platform::TKeyPreview(
+      this, ButtonDraw, [this](int Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Key, Shift); });
   // When the error report cancels the mouse capture, a drag in progress ends with it.
   Platform::SetOnCaptureCancelled([this] { FDragging = false; });
-  connect(&FSettleTimer, &QTimer::timeout, this, [this] { Platform::Guarded([this] { FirstShowingSettled(); }); });
+  connect(&FSettleTimer, &QTimer::timeout, this,
+          [this] { Platform::Guarded([this] { FirstShowingSettled(); }); });
 }
 
 void TFormMain::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
@@ -243,7 +245,8 @@ bool TFormMain::LooksMaximised() const {
   const QRect Available = Screen->availableGeometry();
   const QRect Frame = frameGeometry();
   return qAbs(Frame.left() - Available.left()) <= Slack && qAbs(Frame.top() - Available.top()) <= Slack &&
-         qAbs(Frame.width() - Available.width()) <= Slack && qAbs(Frame.height() - Available.height()) <= Slack;
+         qAbs(Frame.width() - Available.width()) <= Slack &&
+         qAbs(Frame.height() - Available.height()) <= Slack;
 }
 
 // The first showing is over: the window is maximised, or no window manager will maximise it.
@@ -260,6 +263,13 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
     Platform::Guarded([this] { FirstShowingSettled(); });
 }
 
+// A window manager that maximises the window may report the new size before the new position:
+// the window covers the work area only once both have arrived.
+void TFormMain::moveEvent(QMoveEvent* Event) {
+  QWidget::moveEvent(Event);
+  if (FImage == nullptr && FShown && LooksMaximised()) Platform::Guarded([this] { FirstShowingSettled(); });
+}
+
 void TFormMain::FormResize() {
   if (FImage == nullptr) {
     // The canvas takes the free area as laid out for the window's size at this moment, which Qt
@@ -272,7 +282,8 @@ void TFormMain::FormResize() {
     FImage->SetOnMouseDown([this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
       ImageMouseDown(Button, Shift, X, Y);
     });
-    FImage->SetOnMouseMove([this](Qt::KeyboardModifiers Shift, int X, int Y) { ImageMouseMove(Shift, X, Y); });
+    FImage->SetOnMouseMove(
+        [this](Qt::KeyboardModifiers Shift, int X, int Y) { ImageMouseMove(Shift, X, Y); });
     FImage->SetOnMouseUp([this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
       ImageMouseUp(Button, Shift, X, Y);
     });

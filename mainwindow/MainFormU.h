@@ -111,6 +111,7 @@ class TFormMain : public QWidget {
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  void moveEvent(QMoveEvent* Event) override;
 
  private:
   void CreateControls();

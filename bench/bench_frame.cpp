@@ -1,9 +1,13 @@
 // The cost of one animation frame on large canvases, against filling the whole bitmap once, and
 // the cost of the arc length. Run: build/…/bench/bench_frame
+//
+// BM_FrameOverFill times both on the same bitmap in turn, so that a busy machine weighs on both
+// alike; its counters are the frame and the fill in microseconds and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <numbers>
@@ -14,13 +18,12 @@
 
 namespace {
 
-constexpr double ThirdPi = 1.0471975511965979;
-
-// A canvas of the given size, with the origin at the home pixel and the scale of the start-up.
+// A canvas of the given size, with the origin at the home pixel and the scale of the start-up,
+// plugged into a main window that is never shown: its own DrawFrame draws the frames.
 struct TCanvasFixture {
   QWidget Parent;
+  MainFormU::TFormMain Form;
   MyImageU::TMyImage* Image = nullptr;
-  double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 
   TCanvasFixture(int W, int H) {
     Parent.resize(W, H);
@@ -29,28 +32,16 @@ struct TCanvasFixture {
     Image = new MyImageU::TMyImage(&Parent);
     Image->SetOrigin(W / 8, H / 8 * 5);
     Image->SetScale(30);
-    Image->ScreenToWorld(0, 0, XMin, YMax);
-    Image->ScreenToWorld(W, H, XMax, YMin);
+    Form.FImage = Image;
+    Image->ScreenToWorld(0, 0, Form.FXMin, Form.FYMax);
+    Image->ScreenToWorld(W, H, Form.FXMax, Form.FYMin);
   }
 
   // What the animation draws at each tick: the axes, the rolled circle, its radius and arm, and
   // the traced path in 2000 wide segments.
   void Frame(double Theta) {
-    using namespace MainFormU;
-    Image->Clear();
-    Image->SetPenWidth(1);
-    Image->SetPenColor(Platform::Colors::Silver);
-    Image->Axes(XMin, XMax, YMin, YMax, ThirdPi, 1);
-    Image->SetPenColor(Platform::Colors::Blue);
-    Image->Circle(Radius * Theta, Radius, Radius);
-    double X, Y;
-    RimPoint(Theta, X, Y);
-    Image->Line(Radius * Theta, Radius, X, Y);
-    Image->SetPenColor(Platform::Colors::Red);
-    TracingPoint(Theta, X, Y);
-    Image->Line(Radius * Theta, Radius, X, Y);
-    Image->SetPenWidth(2);
-    Image->PlotParametric(TracingPoint, 2000, 0, Theta);
+    MainFormU::Angle = Theta;
+    Form.DrawFrame();
   }
 };
 
@@ -77,6 +68,36 @@ void BM_FullFill(benchmark::State& State) {
   benchmark::DoNotOptimize(F.Image->Canvas().Pixel(0, 0));
 }
 
+void BM_FrameOverFill(benchmark::State& State) {
+  using Clock = std::chrono::steady_clock;
+  const auto Us = [](Clock::duration D) { return std::chrono::duration<double, std::micro>(D).count(); };
+  SetStartingParameters();
+  TCanvasFixture F(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)));
+  constexpr double Theta = 6 * std::numbers::pi;
+  double FrameUs = 0, FillUs = 0;
+  for (auto _ : State) {
+    // Black over the frame, then white over black: each fill covers every pixel.
+    const Clock::time_point T0 = Clock::now();
+    F.Image->FillColor(Platform::Colors::Black);
+    F.Image->FillColor(Platform::Colors::White);
+    const Clock::time_point T1 = Clock::now();
+    // The first frame after a fill has nothing of an earlier frame to whiten; the second is the
+    // one each tick of a run pays.
+    F.Frame(Theta);
+    const Clock::time_point T2 = Clock::now();
+    F.Frame(Theta);
+    const Clock::time_point T3 = Clock::now();
+    FillUs += Us(T1 - T0) / 2;
+    FrameUs += Us(T3 - T2);
+    State.SetIterationTime(std::chrono::duration<double>(T3 - T2).count());
+  }
+  const double N = static_cast<double>(State.iterations());
+  State.counters["frame_us"] = FrameUs / N;
+  State.counters["fill_us"] = FillUs / N;
+  State.counters["ratio"] = FrameUs / FillUs;
+  benchmark::DoNotOptimize(F.Image->Canvas().Pixel(0, 0));
+}
+
 void BM_ArcLength(benchmark::State& State) {
   SetStartingParameters();
   for (auto _ : State)
@@ -85,6 +106,11 @@ void BM_ArcLength(benchmark::State& State) {
 
 BENCHMARK(BM_Frame)->Args({1703, 1020})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullFill)->Args({1703, 1020})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOverFill)
+    ->Args({1703, 1020})
+    ->Args({3840, 2160})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArcLength)->Unit(benchmark::kMillisecond);
 
 }  // namespace

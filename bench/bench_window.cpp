@@ -1,0 +1,235 @@
+// The real main window on an X server, timed from outside the event handlers: start-up, idle
+// CPU use, the pace of runs against the timer's nominal pace, what reached the window during a
+// run, and the peak memory of a run. One process is one sample of each; scripts/bench starts
+// several under Xvfb and openbox and takes the medians.
+//
+//   bench_window [--pace0-runs N] [--pace5-runs N]
+//
+// Prints one "key value..." line per measurement.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "MainFormU.h"
+#include "MyImageU.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The ticks of a run with the starting parameters: 3 rotations at 0.05 radians a tick.
+constexpr int kTicks = 377;
+
+double MsSince(Clock::time_point Start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
+}
+
+double CpuMs() {
+  rusage Usage{};
+  getrusage(RUSAGE_SELF, &Usage);
+  const auto Ms = [](const timeval& T) { return double(T.tv_sec) * 1e3 + double(T.tv_usec) / 1e3; };
+  return Ms(Usage.ru_utime) + Ms(Usage.ru_stime);
+}
+
+// A field of /proc/self/status in kB, or -1.
+long StatusKb(const char* Field) {
+  QFile Status(QStringLiteral("/proc/self/status"));
+  if (!Status.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray Prefix = QByteArray(Field) + ':';
+  for (const QByteArray& Line : Status.readAll().split('\n'))
+    if (Line.startsWith(Prefix)) return Line.mid(Prefix.size()).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+// Lets the peak resident size start again from the current one.
+void ResetPeakRss() {
+  QFile ClearRefs(QStringLiteral("/proc/self/clear_refs"));
+  if (ClearRefs.open(QIODevice::WriteOnly)) ClearRefs.write("5");
+}
+
+// Sees every event; an outermost delivery during which the canvas (or the length box) painted has
+// flushed that paint to the window before it returns: Qt paints and flushes in one pass.
+class TWatchingApp : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  MainFormU::TFormMain* Form = nullptr;
+  // Called after each outermost delivery that painted the canvas or the length box.
+  std::function<void(bool Canvas, bool Length)> OnFlushed;
+
+  bool notify(QObject* Receiver, QEvent* Event) override {
+    if (Form != nullptr && Event->type() == QEvent::Paint) {
+      if (Form->FImage != nullptr && Receiver == Form->FImage) FCanvasPainted = true;
+      if (Receiver == Form->EditNagasa) FLengthPainted = true;
+    }
+    ++FDepth;
+    const bool Result = QApplication::notify(Receiver, Event);
+    if (--FDepth == 0 && (FCanvasPainted || FLengthPainted)) {
+      const bool Canvas = FCanvasPainted, Length = FLengthPainted;
+      FCanvasPainted = FLengthPainted = false;
+      if (OnFlushed) OnFlushed(Canvas, Length);
+    }
+    return Result;
+  }
+
+ private:
+  int FDepth = 0;
+  bool FCanvasPainted = false;
+  bool FLengthPainted = false;
+};
+
+void Wait(int Ms) {
+  QEventLoop Loop;
+  QTimer::singleShot(Ms, &Loop, &QEventLoop::quit);
+  Loop.exec();
+}
+
+// Pixels of the canvas area in the window, as the X server has them, that differ from the bitmap.
+long ScreenMismatches(MainFormU::TFormMain& Form) {
+  const QImage& Bitmap = Form.FImage->Canvas().Bitmap();
+  const QPoint At = Form.FImage->mapTo(&Form, QPoint(0, 0));
+  const int W = std::min(Bitmap.width(), Form.FImage->width());
+  const int H = std::min(Bitmap.height(), Form.FImage->height());
+  const QImage Shot = Form.screen()
+                          ->grabWindow(Form.winId(), At.x(), At.y(), W, H)
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+  if (Shot.width() != W || Shot.height() != H) return long(W) * H;
+  long Bad = 0;
+  for (int Y = 0; Y < H; ++Y) {
+    const auto* A = reinterpret_cast<const std::uint32_t*>(Shot.constScanLine(Y));
+    const auto* B = reinterpret_cast<const std::uint32_t*>(Bitmap.constScanLine(Y));
+    for (int X = 0; X < W; ++X) Bad += ((A[X] ^ B[X]) & 0xFFFFFFu) != 0;
+  }
+  return Bad;
+}
+
+struct TRunResult {
+  bool Ended = false;
+  double Ms = 0;
+  int CanvasFlushes = 0;
+  long Mismatches = -1;
+  // Resident memory at the end of the run, in kB: the peak since the run began and its parts now.
+  long PeakKb = -1, AnonKb = -1, FileKb = -1, ShmemKb = -1;
+};
+
+// One run with the starting parameters at the given speed, from the click handler to the flush
+// that shows the length; at that moment the window must show the final frame.
+TRunResult Run(TWatchingApp& App, MainFormU::TFormMain& Form, int Speed) {
+  Form.TrackBarHayasa->SetPosition(Speed);
+  Form.EditHankei->setText(QStringLiteral("1"));
+  Form.EditCP->setText(QStringLiteral("2.5"));
+  Form.EditKai->setText(QStringLiteral("3"));
+  Wait(200);  // whatever the box changes repaint is out of the way
+
+  TRunResult Result;
+  QEventLoop Loop;
+  Clock::time_point Start;
+  App.OnFlushed = [&](bool Canvas, bool Length) {
+    if (Result.Ended) return;
+    if (Canvas) ++Result.CanvasFlushes;
+    if (Length && Form.EditNagasa->text() != QStringLiteral("?") && !Form.Timer->Enabled()) {
+      Result.Ms = MsSince(Start);
+      Result.Ended = true;
+      Result.PeakKb = StatusKb("VmHWM");
+      Result.AnonKb = StatusKb("RssAnon");
+      Result.FileKb = StatusKb("RssFile");
+      Result.ShmemKb = StatusKb("RssShmem");
+      // Before any further event: what the X server shows now is what the user sees at the end.
+      Result.Mismatches = ScreenMismatches(Form);
+      Loop.quit();
+    }
+  };
+  const int Nominal = kTicks << Speed;
+  QTimer::singleShot(Nominal * 5 + 5000, &Loop, &QEventLoop::quit);
+  ResetPeakRss();
+  Start = Clock::now();
+  Platform::Guarded([&Form] { Form.ButtonDrawClick(); });
+  Loop.exec();
+  App.OnFlushed = nullptr;
+  return Result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point MainStart = Clock::now();
+  int Pace0Runs = 2, Pace5Runs = 1;
+  for (int I = 1; I + 1 < argc; I += 2) {
+    if (std::strcmp(argv[I], "--pace0-runs") == 0) Pace0Runs = std::atoi(argv[I + 1]);
+    if (std::strcmp(argv[I], "--pace5-runs") == 0) Pace5Runs = std::atoi(argv[I + 1]);
+  }
+
+  TWatchingApp App(argc, argv);
+  const double AppMs = MsSince(MainStart);
+  MainFormU::TFormMain Form;
+  const double FormMs = MsSince(MainStart);
+  App.Form = &Form;
+
+  // Start-up: the first pass that flushes the canvas to the window.
+  double StartupMs = -1;
+  {
+    QEventLoop Loop;
+    App.OnFlushed = [&](bool Canvas, bool) {
+      if (Canvas && StartupMs < 0) {
+        StartupMs = MsSince(MainStart);
+        Loop.quit();
+      }
+    };
+    QTimer::singleShot(10000, &Loop, &QEventLoop::quit);
+    Form.show();
+    Loop.exec();
+    App.OnFlushed = nullptr;
+  }
+  if (StartupMs < 0 || Form.FImage == nullptr) {
+    std::fprintf(stderr, "bench_window: the first frame never reached the window\n");
+    return 1;
+  }
+  std::printf("startup_ms %.1f application_ms %.1f form_ms %.1f\n", StartupMs, AppMs, FormMs);
+  std::printf("window %d %d canvas %d %d\n", Form.width(), Form.height(),
+              Form.FImage->Canvas().Size().width(), Form.FImage->Canvas().Size().height());
+
+  // Idle: the window open, nothing running.
+  Wait(1000);
+  const double CpuBefore = CpuMs();
+  Wait(2000);
+  std::printf("idle_cpu_ms %.2f\n", CpuMs() - CpuBefore);
+
+  const auto Report = [&Form](const char* Name, int Speed, const TRunResult& R) {
+    if (!R.Ended) {
+      std::printf("%s unfinished\n", Name);
+      return;
+    }
+    std::printf("%s %.4f ms %.1f flushes_per_s %.1f final_on_screen %d mismatches %ld\n", Name,
+                R.Ms / double(kTicks << Speed), R.Ms, R.CanvasFlushes * 1000.0 / R.Ms,
+                R.Mismatches == 0 ? 1 : 0, R.Mismatches);
+    const QSize Store = Form.backingStore() != nullptr ? Form.backingStore()->size() : QSize();
+    std::printf(
+        "%s_memory peak_kb %ld bitmap_kb %lld backing_store_kb %lld anon_kb %ld file_kb %ld shmem_kb %ld\n",
+        Name, R.PeakKb, static_cast<long long>(Form.FImage->Canvas().Bitmap().sizeInBytes() / 1024),
+        static_cast<long long>(Store.width()) * Store.height() * 4 / 1024, R.AnonKb, R.FileKb, R.ShmemKb);
+  };
+
+  for (int K = 0; K < Pace0Runs; ++K) Report("pace0", 0, Run(App, Form, 0));
+  for (int K = 0; K < Pace5Runs; ++K) Report("pace5", 5, Run(App, Form, 5));
+  std::fflush(stdout);
+  return 0;
+}

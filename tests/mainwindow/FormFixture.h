@@ -12,6 +12,7 @@
 #include "ErrorReport.h"
 #include "MainFormU.h"
 #include "MyImageU.h"
+#include "Reports.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -33,14 +34,10 @@ inline int RunToEnd(TFormMain& Form, int Limit = 5000) {
 
 class FormFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FOldReporter = Platform::SetErrorReporter([this](const QString& M) { Reports.append(M); });
-    Radius = PointDist = TotalAngle = Angle = ArcLength = 0;
-  }
+  void SetUp() override { Radius = PointDist = TotalAngle = Angle = ArcLength = 0; }
   void TearDown() override {
     Form.reset();
     QLocale::setDefault(QLocale(QLocale::English));
-    Platform::SetErrorReporter(FOldReporter);
   }
 
   // Starts the window and waits until it has drawn its first picture.
@@ -67,10 +64,12 @@ class FormFixture : public ::testing::Test {
   }
 
   std::unique_ptr<TFormMain> Form;
-  QStringList Reports;
 
  private:
-  Platform::TErrorReporter FOldReporter;
+  TReports FReports;
+
+ protected:
+  QStringList& Reports = FReports.Messages;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Edit.h"
 #include "ErrorReport.h"
 #include "Errors.h"
+#include "Reports.h"
 #include "ScrollBar.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -20,17 +21,6 @@
 using namespace Platform;
 
 namespace {
-class TReports {
- public:
-  TReports() {
-    FOld = SetErrorReporter([this](const QString& M) { Messages.append(M); });
-  }
-  ~TReports() { SetErrorReporter(FOld); }
-  QStringList Messages;
-
- private:
-  TErrorReporter FOld;
-};
 
 // A shown, active window so that focus and mouse events behave as on a desktop.
 struct TWindow {

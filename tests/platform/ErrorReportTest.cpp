@@ -10,23 +10,9 @@
 
 #include "ErrorReport.h"
 #include "Errors.h"
+#include "Reports.h"
 
 using namespace Platform;
-
-namespace {
-// Captures reports for the length of a test.
-class TReports {
- public:
-  TReports() {
-    FOld = SetErrorReporter([this](const QString& M) { Messages.append(M); });
-  }
-  ~TReports() { SetErrorReporter(FOld); }
-  QStringList Messages;
-
- private:
-  TErrorReporter FOld;
-};
-}  // namespace
 
 TEST(ErrorReport, FullStopAfterCharactersThatSortAfterIt) {
   struct {

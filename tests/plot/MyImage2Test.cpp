@@ -22,6 +22,7 @@
 
 #include "Errors.h"
 #include "MyImageU.h"
+#include "TableRows.h"
 
 namespace {
 
@@ -76,16 +77,6 @@ TFault FaultOf(TFn&& Fn) {
     return TFault::Overflow;
   }
   return TFault::None;
-}
-
-// Table rows print as their name in failure messages.
-template <class TRow>
-requires requires(const TRow& R) { R.Name; }
-void PrintTo(const TRow& Row, std::ostream* S) { *S << Row.Name; }
-
-template <class TRow>
-std::string RowName(const ::testing::TestParamInfo<TRow>& Info) {
-  return Info.param.Name;
 }
 
 // The program itself only uses the identity matrix; the tests open it up to check the general

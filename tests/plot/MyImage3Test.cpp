@@ -10,6 +10,7 @@
 
 #include "Errors.h"
 #include "MyImageU.h"
+#include "TableRows.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ using TMatrix32 = MyImageU::TMyImage3::TMatrix32;
 
 constexpr double Sqrt3 = std::numbers::sqrt3;
 constexpr TMatrix33 Identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-
-template <class TRow>
-requires requires(const TRow& R) { R.Name; }
-void PrintTo(const TRow& Row, std::ostream* S) { *S << Row.Name; }
-
-template <class TRow>
-std::string RowName(const ::testing::TestParamInfo<TRow>& Info) {
-  return Info.param.Name;
-}
 
 double Dot(const TVector3& A, const TVector3& B) { return A[0] * B[0] + A[1] * B[1] + A[2] * B[2]; }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,14 @@ bool EachPixel(const QImage& Bitmap, F Visit) {
     return false;
   });
   return Result;
+}
+
+// A segment for failure messages.
+std::string SegmentText(int K, TPixel A, TPixel B, int Width) {
+  std::ostringstream S;
+  S << "segment " << K << " (" << A.first << ", " << A.second << ") to (" << B.first << ", " << B.second
+    << ") width " << Width;
+  return S.str();
 }
 
 ::testing::AssertionResult AllOf(const TCanvas& Canvas, TColor Color) {
@@ -302,8 +311,7 @@ TEST(RasterClip, RandomSegmentsMatchTheStepByStepReference) {
     const TColor Color = TColor(Rng()) & 0xFFFFFFu;
     Segment(Canvas, A, B, Width, Color);
     Ref.Line(A, B, Width, Color);
-    ASSERT_TRUE(SameAs(Canvas, Ref)) << "segment " << K << " (" << A.first << ", " << A.second << ") to ("
-                                     << B.first << ", " << B.second << ") width " << Width;
+    ASSERT_TRUE(SameAs(Canvas, Ref)) << SegmentText(K, A, B, Width);
   }
 }
 
@@ -327,8 +335,7 @@ TEST(RasterClip, HugeSegmentsMatchTheReference) {
     const TColor Color = TColor(Rng()) & 0xFFFFFFu;
     Segment(Canvas, A, B, Width, Color);
     Ref.HugeLine(A, B, Width, Color);
-    ASSERT_TRUE(SameAs(Canvas, Ref)) << "segment " << K << " (" << A.first << ", " << A.second << ") to ("
-                                     << B.first << ", " << B.second << ") width " << Width;
+    ASSERT_TRUE(SameAs(Canvas, Ref)) << SegmentText(K, A, B, Width);
   }
 }
 
@@ -390,8 +397,7 @@ TEST(RasterClip, SegmentsAlongTheEdgesMatchTheReference) {
       const TColor Color = TColor(Rng()) & 0xFFFFFFu;
       Segment(Canvas, A, B, Width, Color);
       Ref.Line(A, B, Width, Color);
-      ASSERT_TRUE(SameAs(Canvas, Ref)) << "width " << Width << ", segment " << K << " (" << A.first << ", "
-                                       << A.second << ") to (" << B.first << ", " << B.second << ")";
+      ASSERT_TRUE(SameAs(Canvas, Ref)) << SegmentText(K, A, B, Width);
     }
   }
 }

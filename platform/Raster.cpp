@@ -65,6 +65,13 @@ struct TTarget {
   int ChangedTilesX;
   std::array<int, 4>& Marked;
 
+  // Whether both ends, with Lo..Hi (Lo <= 0 <= Hi) around them, lie inside the bitmap: then so does
+  // every step between them.
+  bool Holds(int X0, int Y0, int X1, int Y1, int Lo, int Hi) const {
+    return X0 >= -Lo && X1 >= -Lo && Y0 >= -Lo && Y1 >= -Lo && X0 <= Width - 1 - Hi && X1 <= Width - 1 - Hi &&
+           Y0 <= Height - 1 - Hi && Y1 <= Height - 1 - Hi;
+  }
+
   // Marks the tiles under the pixel box [X0, X1] x [Y0, Y1] (inside the bitmap, in any order).
   void Mark(int X0, int Y0, int X1, int Y1) const {
     if (X0 > X1) std::swap(X0, X1);
@@ -517,10 +524,8 @@ bool FillRowExtents(const TTarget& T, const TSegment& S, const TDiscView& D, std
 // Pens wider than 2, with or without clipping.
 [[gnu::noinline]] bool DrawWide(const TTarget& T, int X0, int Y0, int X1, int Y1, int Width,
                                 std::uint32_t Pixel) {
-  const int Lo = -(Width / 2), Hi = (Width - 1) / 2;
-  const bool Inside = X0 >= -Lo && X1 >= -Lo && Y0 >= -Lo && Y1 >= -Lo && X0 <= T.Width - 1 - Hi &&
-                      X1 <= T.Width - 1 - Hi && Y0 <= T.Height - 1 - Hi && Y1 <= T.Height - 1 - Hi;
-  if (Width > kSmallPen || !Inside) return DrawThick(T, MakeSegment(X0, Y0, X1, Y1), Width, Pixel);
+  if (Width > kSmallPen || !T.Holds(X0, Y0, X1, Y1, -(Width / 2), (Width - 1) / 2))
+    return DrawThick(T, MakeSegment(X0, Y0, X1, Y1), Width, Pixel);
   const TDiscView D = DiscOf(Width);
   const std::ptrdiff_t Stride = T.Stride;
   WalkInside(T, X0, Y0, X1, Y1, true, D.Lo, D.Hi, [&D, Pixel, Stride](std::uint32_t* P) {
@@ -623,19 +628,13 @@ void TCanvas::LineTo(std::int32_t X, std::int32_t Y) {
                   FDrawnWords, FChanged.data(), FChangedTilesX, FMarked};
   const std::uint32_t Pixel = Opaque(FPenColor);
   const int X0 = From.x(), Y0 = From.y();
-  // Whether both ends, with Lo..Hi (Lo <= 0 <= Hi) around them, lie inside the bitmap: then so
-  // does every step.
-  const auto Inside = [&](int Lo, int Hi) {
-    return X0 >= -Lo && X >= -Lo && Y0 >= -Lo && Y >= -Lo && X0 <= FWidth - 1 - Hi && X <= FWidth - 1 - Hi &&
-           Y0 <= FHeight - 1 - Hi && Y <= FHeight - 1 - Hi;
-  };
   bool Drawn = true;
   if (FPenWidth <= 1) {
-    if (Inside(0, 0))
+    if (T.Holds(X0, Y0, X, Y, 0, 0))
       WalkInside(T, X0, Y0, X, Y, false, 0, 0, [Pixel](std::uint32_t* P) { *P = Pixel; });
     else
       Drawn = DrawThin(T, MakeSegment(X0, Y0, X, Y), Pixel);
-  } else if (FPenWidth == 2 && Inside(-1, 0)) {
+  } else if (FPenWidth == 2 && T.Holds(X0, Y0, X, Y, -1, 0)) {
     // The 2x2 block reaching up and left (see the disc rule at the top).
     const std::ptrdiff_t Up = FStride;
     WalkInside(T, X0, Y0, X, Y, true, -1, 0, [Pixel, Up](std::uint32_t* P) {

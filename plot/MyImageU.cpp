@@ -22,7 +22,7 @@ using Platform::TReal;
 namespace {
 // 2π as the double the circle is drawn with, and in extended precision for lowering T0.
 constexpr double TwoPi = 6.283185307179586;
-constexpr long double TwoPiExtended = 6.283185307179586477L;
+constexpr Platform::TExtendedFloat TwoPiExtended = 6.283185307179586477L;
 }  // namespace
 
 TMyImage2::TMyImage2(QWidget* AOwner) : Platform::TImage(AOwner) {

@@ -7,14 +7,15 @@
 // results are not errors. The checks look at results, not at the processor's exception flags, so
 // no other code (Qt's painting, the C library) can leave anything behind that a later check sees.
 //
-// TCheckedFloat<double> is the ordinary double of the formulas; TCheckedFloat<long double> is the
-// extended precision (64-bit mantissa) that some steps ask for. Write the operations of a formula
+// TCheckedFloat<double> is the ordinary double of the formulas; TExtended is the extended precision
+// (64-bit mantissa) that some steps ask for, or double where the compiler has no such type. Write the operations of a formula
 // in the order the formula states them: C++ does not order the operands of one operator.
 #pragma once
 
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 #include "Errors.h"
 
@@ -64,7 +65,17 @@ class TCheckedFloat {
 };
 
 using TReal = TCheckedFloat<double>;
-using TExtended = TCheckedFloat<long double>;
+// The extended steps mean a 64-bit mantissa. long double has one on x86; elsewhere it is double
+// (32-bit ARM) or a wider format (the 128-bit one of arm64, the double-double of POWER), which would
+// round the steps in yet another way, so there they are computed in double.
+using TExtendedFloat =
+    std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, double>;
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "the formulas need IEEE double");
+static_assert(std::numeric_limits<TExtendedFloat>::digits == 64 || std::is_same_v<TExtendedFloat, double>,
+              "the extended steps are computed either with a 64-bit mantissa or in double");
+
+using TExtended = TCheckedFloat<TExtendedFloat>;
 
 template <std::floating_point T>
 TCheckedFloat<T> Sqrt(TCheckedFloat<T> X) {
@@ -91,6 +102,6 @@ TCheckedFloat<T> Power(TCheckedFloat<T> Base, TCheckedFloat<T> Exponent) {
 // An extended value stored into a double: beyond the double range it is an overflow; below the
 // smallest denormal it becomes zero, which is not an error.
 inline TReal ToDouble(TExtended X) { return TReal::Check(static_cast<double>(X.Value())); }
-inline TExtended ToExtended(TReal X) { return TExtended(static_cast<long double>(X.Value())); }
+inline TExtended ToExtended(TReal X) { return TExtended(static_cast<TExtendedFloat>(X.Value())); }
 
 }  // namespace Platform

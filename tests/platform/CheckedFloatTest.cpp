@@ -60,3 +60,17 @@ TEST(CheckedFloat, EachFaultRaisesItsOwnError) {
   };
   for (const auto& C : Cases) EXPECT_EQ(FaultOf(C.Step), C.Expected) << C.Fault;
 }
+
+// The extended steps round with a 64-bit mantissa on x86, and elsewhere either with one or in double:
+// 1 + 2^-60 stays apart from 1 only with the wider mantissa.
+TEST(CheckedFloat, ExtendedHasASixtyFourBitMantissaOrIsDouble) {
+  constexpr int Digits = std::numeric_limits<TExtendedFloat>::digits;
+#if defined(__x86_64__) || defined(__i386__)
+  EXPECT_EQ(Digits, 64);
+#else
+  EXPECT_TRUE(Digits == 64 || Digits == 53) << Digits;
+#endif
+  const TExtended One(1);
+  const TExtended Tiny(std::ldexp(TExtendedFloat(1), -60));
+  EXPECT_EQ(One + Tiny != One, Digits == 64);
+}

@@ -8,8 +8,9 @@
 // no other code (Qt's painting, the C library) can leave anything behind that a later check sees.
 //
 // TCheckedFloat<double> is the ordinary double of the formulas; TExtended is the extended precision
-// (64-bit mantissa) that some steps ask for, or double where the compiler has no such type. Write the operations of a formula
-// in the order the formula states them: C++ does not order the operands of one operator.
+// (64-bit mantissa) that some steps ask for, or double where the compiler has no such type. Write the
+// operations of a formula in the order the formula states them: C++ does not order the operands of one
+// operator.
 #pragma once
 
 #include <cmath>

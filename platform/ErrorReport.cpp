@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "PressGuard.h"
+
 namespace Platform {
 
 namespace {
@@ -17,6 +19,16 @@ std::function<void()>& CaptureCancelled() {
   static std::function<void()> Handler;
   return Handler;
 }
+
+std::uint64_t Reports = 0;
+bool EndingPress = false;
+
+struct TEndingPress {
+  TEndingPress() { EndingPress = true; }
+  ~TEndingPress() { EndingPress = false; }
+  TEndingPress(const TEndingPress&) = delete;
+  TEndingPress& operator=(const TEndingPress&) = delete;
+};
 }  // namespace
 
 TErrorReporter SetErrorReporter(TErrorReporter NewReporter) {
@@ -31,12 +43,22 @@ QString ErrorBoxText(const QString& Message) {
 void ShowErrorBox(const QString& Message) {
   QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), ErrorBoxText(Message),
                   QMessageBox::Ok, QApplication::activeWindow());
+  // The message may hold what the user typed; it is never read as markup.
+  Box.setTextFormat(Qt::PlainText);
   Box.exec();
 }
 
 void SetOnCaptureCancelled(std::function<void()> Handler) { CaptureCancelled() = std::move(Handler); }
 
+std::uint64_t ReportCount() { return Reports; }
+
 void ReportError(const std::exception& Error) {
+  if (EndingPress) return;
+  ++Reports;
+  {
+    const TEndingPress Ending;
+    TPressGuard::CancelPress();
+  }
   if (QWidget* Grabber = QWidget::mouseGrabber()) Grabber->releaseMouse();
   if (CaptureCancelled()) CaptureCancelled()();
   const QString Message = QString::fromUtf8(Error.what());

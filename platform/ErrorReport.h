@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -20,16 +21,23 @@ TErrorReporter SetErrorReporter(TErrorReporter Reporter);
 // The text the box shows: the message with "." appended when its last character sorts after ".".
 QString ErrorBoxText(const QString& Message);
 
-// The default report: a modal box with the critical icon, the text and one OK button, captioned
-// with the application's title (the program file's name).
+// The default report: a modal box with the critical icon, the text as plain text (a typed "<b>"
+// stays as typed) and one OK button, captioned with the application's title (the program file's
+// name).
 void ShowErrorBox(const QString& Message);
 
 // Called when the report cancels the mouse capture, before the box opens (a drag in progress
 // must end with it).
 void SetOnCaptureCancelled(std::function<void()> Handler);
 
-// Cancels any mouse capture, then reports the error.
+// Ends the mouse press in progress and cancels any mouse capture, then reports the error. An error
+// raised while the press is being ended belongs to the action already being reported and is not
+// reported again.
 void ReportError(const std::exception& Error);
+
+// How many reports have been made so far: a control whose press a report interrupted uses it to
+// end what Qt would start after its step (a repeat).
+std::uint64_t ReportCount();
 
 // Runs Handler; any exception it raises is reported and goes no further.
 template <class F>

@@ -11,6 +11,14 @@ TScrollBar::TScrollBar(Qt::Orientation Orientation, QWidget* Parent) : QScrollBa
   });
 }
 
+// When the first step of a press on an arrow or the track was reported, the report has ended the
+// press: nothing may repeat after it, whatever Qt arms once the step is over.
+void TScrollBar::mousePressEvent(QMouseEvent* Event) {
+  const std::uint64_t Before = ReportCount();
+  QScrollBar::mousePressEvent(Event);
+  if (ReportCount() != Before) setRepeatAction(SliderNoAction);
+}
+
 void TScrollBar::SetPosition(int Position) {
   const int Old = value();
   FSettingPosition = true;

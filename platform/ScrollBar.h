@@ -17,6 +17,9 @@ class TScrollBar : public QScrollBar {
   void SetPosition(int Position);
   void SetOnChange(std::function<void()> OnChange) { FOnChange = std::move(OnChange); }
 
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+
  private:
   std::function<void()> FOnChange;
   bool FSettingPosition = false;

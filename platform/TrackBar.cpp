@@ -30,6 +30,14 @@ void TTrackBar::UserAction() {
   Guarded([this] { Fire(); });
 }
 
+// A click on the track steps once and then arms Qt's repeat. When that step was reported, the
+// report has ended the press: nothing may repeat after it.
+void TTrackBar::mousePressEvent(QMouseEvent* Event) {
+  const std::uint64_t Before = ReportCount();
+  QSlider::mousePressEvent(Event);
+  if (ReportCount() != Before) setRepeatAction(SliderNoAction);
+}
+
 void TTrackBar::Fire() {
   if (FOnChange) FOnChange();
 }

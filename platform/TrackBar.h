@@ -19,6 +19,9 @@ class TTrackBar : public QSlider {
   void SetPosition(int Position);
   void SetOnChange(std::function<void()> OnChange) { FOnChange = std::move(OnChange); }
 
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+
  private:
   void UserAction();
   void Fire();

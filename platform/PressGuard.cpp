@@ -1,0 +1,88 @@
+#include "PressGuard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "ErrorReport.h"
+
+namespace Platform {
+
+namespace {
+TPressGuard* Current = nullptr;
+
+bool IsPress(const QEvent* Event) {
+  return Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick;
+}
+}  // namespace
+
+TPressGuard::TPressGuard(QObject* Parent) : QObject(Parent) {
+  qApp->installEventFilter(this);
+  Current = this;
+}
+
+TPressGuard::~TPressGuard() {
+  qApp->removeEventFilter(this);
+  if (Current == this) Current = nullptr;
+}
+
+void TPressGuard::CancelPress() {
+  if (Current != nullptr) Current->Release();
+}
+
+bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
+  switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+      break;
+    default:
+      return false;
+  }
+  const auto* Mouse = static_cast<const QMouseEvent*>(Event);
+  if (auto* Window = qobject_cast<QWindow*>(Watched)) {
+    // Qt's own routing starts here: the event reached the window from the window system. The
+    // release made here to end a press leaves the record of that press as it was.
+    if (FReleasing) return false;
+    FWindow = Window;
+    FLocal = Mouse->position();
+    FGlobal = Mouse->globalPosition();
+    FHeld = Mouse->buttons();
+    FPressArriving = IsPress(Event);
+    FPressTimestamp = Mouse->timestamp();
+    FReportsAtPress = ReportCount();
+    return false;
+  }
+  // Qt moves the focus before the press reaches its control; when leaving a box was reported,
+  // the press ends there.
+  return FPressArriving && IsPress(Event) && Mouse->timestamp() == FPressTimestamp &&
+         qobject_cast<QWidget*>(Watched) != nullptr && ReportCount() != FReportsAtPress;
+}
+
+void TPressGuard::Release() {
+  // A button that goes up with the pointer over it would click: it is let go without a click.
+  for (QWidget* Window : QApplication::topLevelWidgets())
+    for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>())
+      if (Button->isDown()) Button->setDown(false);
+  if (FWindow == nullptr) return;
+  const Qt::MouseButtons Held = FHeld;
+  Qt::MouseButtons Left = Held;
+  for (Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                 Qt::ForwardButton}) {
+    if (!(Held & Button)) continue;
+    Left &= ~Button;
+    QMouseEvent Up(QEvent::MouseButtonRelease, FLocal, FLocal, FGlobal, Button, Left,
+                   QGuiApplication::keyboardModifiers());
+    FReleasing = true;
+    QCoreApplication::sendEvent(FWindow, &Up);
+    FReleasing = false;
+    if (FWindow == nullptr) break;
+  }
+  FHeld = Qt::NoButton;
+}
+
+}  // namespace Platform

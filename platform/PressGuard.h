@@ -1,0 +1,48 @@
+// TPressGuard: ends the mouse press in progress when an error is reported.
+//
+// The modal error box takes the button's release, so the control that took the press would never
+// learn that it is over: a slider or scroll bar would go on repeating its step behind the box and
+// after it, each step reporting again. So the report first lets go of the press: pressed buttons
+// go up without clicking, then the window gets a release where the pointer last was, which Qt hands
+// to the control that took the press, as it does a real one. What is left of a press that a report
+// interrupted before it reached its control (a box left with a bad number when the click moved
+// the focus) is dropped: one user action, at most one box.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <cstdint>
+
+class QWindow;
+
+namespace Platform {
+
+class TPressGuard : public QObject {
+  Q_OBJECT
+ public:
+  // Watches the mouse events of the application (one guard at a time; the latest one counts).
+  explicit TPressGuard(QObject* Parent);
+  ~TPressGuard() override;
+
+  // Ends the press in progress, if any, as if every button held had been released.
+  static void CancelPress();
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void Release();
+
+  QPointer<QWindow> FWindow;  // where the buttons went down
+  QPointF FLocal, FGlobal;    // the pointer's last position there
+  Qt::MouseButtons FHeld;     // buttons down, as the window last heard
+  // The press that last reached the window, which may still be on its way to a control: its time
+  // stamp (the control's copy of the event keeps it) and how many reports had been made by then.
+  bool FPressArriving = false;
+  quint64 FPressTimestamp = 0;
+  std::uint64_t FReportsAtPress = 0;
+  bool FReleasing = false;
+};
+
+}  // namespace Platform

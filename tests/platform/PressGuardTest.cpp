@@ -1,0 +1,187 @@
+// A report ends the mouse press in progress: the modal box takes the button's release, so nothing
+// may go on repeating, dragging or clicking behind the box or after it. The presses go through the
+// window, as the window system delivers them, so that Qt picks the control as it does for a user.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
+#include "Button.h"
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "Errors.h"
+#include "PressGuard.h"
+#include "Reports.h"
+#include "ScrollBar.h"
+#include "TableRows.h"
+#include "TrackBar.h"
+
+using namespace Platform;
+
+namespace {
+
+// Qt's repeat and the handle's place are protected; these read them.
+struct TSliderPeek : QSlider {
+  static SliderAction Repeat(const QAbstractSlider* S) { return (S->*&TSliderPeek::repeatAction)(); }
+  static QRect Handle(const QSlider* S) {
+    QStyleOptionSlider Option;
+    (S->*&TSliderPeek::initStyleOption)(&Option);
+    return S->style()->subControlRect(QStyle::CC_Slider, &Option, QStyle::SC_SliderHandle, S);
+  }
+};
+
+// Qt's first repeat comes half a second after the press, the next ones every 50 ms.
+constexpr int RepeatWatchMs = 1200;
+
+class PressGuardTest : public ::testing::Test {
+ public:
+  PressGuardTest() : Guard(&Window) {
+    Window.resize(400, 300);
+    Slider.setOrientation(Qt::Horizontal);
+    Slider.setGeometry(10, 10, 300, 30);
+    Slider.setRange(0, 100);
+    Slider.setValue(50);
+    Slider.setPageStep(10);
+    Slider.SetOnChange([this] { Change(); });
+    Bar.setGeometry(10, 60, 300, 17);
+    Bar.setRange(-100, 100);
+    Bar.SetOnChange([this] { Change(); });
+    Box.setGeometry(10, 100, 80, 24);
+    Box.SetOnExit([this] {
+      if (Failing) throw ERangeError();
+    });
+    Button.setGeometry(10, 140, 80, 30);
+    Button.SetOnClick([this] { ++Clicks; });
+    Window.show();
+    Window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+  }
+  ~PressGuardTest() override {
+    // Whatever a test left held goes up before the next test.
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, Centre(Window));
+  }
+
+  void Change() {
+    ++Changes;
+    if (Failing) throw ERangeError();
+  }
+
+  QWindow* Handle() { return Window.windowHandle(); }
+  QPoint In(const QWidget& W, QPoint P) { return W.mapTo(&Window, P); }
+  static QPoint Centre(const QWidget& W) { return W.rect().center(); }
+
+  // Whether a further report arrives within the repeat's time.
+  bool AnotherReport() {
+    const qsizetype Before = Reports.Messages.size();
+    return QTest::qWaitFor([&] { return Reports.Messages.size() > Before; }, RepeatWatchMs);
+  }
+
+  TReports Reports;
+  QWidget Window;
+  TPressGuard Guard;
+  TTrackBar Slider{&Window};
+  TScrollBar Bar{Qt::Horizontal, &Window};
+  TEdit Box{&Window};
+  TButton Button{&Window};
+  bool Failing = false;
+  int Changes = 0;
+  int Clicks = 0;
+};
+
+// A press whose first step is reported: nothing repeats, and the release that the box swallowed
+// is not needed to end it.
+struct TRepeatingPress {
+  const char* Name;
+  std::function<QPoint(PressGuardTest&)> At;  // in the window
+  std::function<QAbstractSlider*(PressGuardTest&)> Control;
+};
+
+class PressGuardRepeat : public PressGuardTest, public ::testing::WithParamInterface<TRepeatingPress> {};
+
+TEST_P(PressGuardRepeat, AReportedStepEndsThePressAndNothingRepeats) {
+  const TRepeatingPress& Row = GetParam();
+  Failing = true;
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, Row.At(*this));
+  ASSERT_EQ(Reports.Messages.size(), 1) << "the first step is reported";
+  QAbstractSlider* Control = Row.Control(*this);
+  EXPECT_EQ(TSliderPeek::Repeat(Control), QAbstractSlider::SliderNoAction);
+  EXPECT_FALSE(Control->isSliderDown());
+  EXPECT_FALSE(AnotherReport()) << "the press went on repeating after its report";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PressGuardRepeat,
+    ::testing::Values(
+        // The slider arms its repeat only after the first step, that is after the report.
+        TRepeatingPress{"SliderTrackRightOfTheThumb",
+                        [](PressGuardTest& T) { return T.In(T.Slider, QPoint(T.Slider.width() - 5, 15)); },
+                        [](PressGuardTest& T) -> QAbstractSlider* { return &T.Slider; }},
+        TRepeatingPress{"ScrollBarRightArrow",
+                        [](PressGuardTest& T) { return T.In(T.Bar, QPoint(T.Bar.width() - 4, 8)); },
+                        [](PressGuardTest& T) -> QAbstractSlider* { return &T.Bar; }},
+        TRepeatingPress{"ScrollBarTrack",
+                        [](PressGuardTest& T) { return T.In(T.Bar, QPoint(T.Bar.width() / 2 + 60, 8)); },
+                        [](PressGuardTest& T) -> QAbstractSlider* { return &T.Bar; }}),
+    RowName<TRepeatingPress>);
+
+TEST_F(PressGuardTest, AReportedDragStepEndsTheDragWithOneReport) {
+  const QPoint Grip = In(Slider, TSliderPeek::Handle(&Slider).center());
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, Grip);
+  ASSERT_TRUE(Slider.isSliderDown());
+  Failing = true;
+  QTest::mouseMove(Handle(), Grip + QPoint(40, 0));
+  ASSERT_EQ(Reports.Messages.size(), 1);
+  EXPECT_FALSE(Slider.isSliderDown()) << "the drag ended with the report";
+  EXPECT_GE(Changes, 2) << "the end of the drag still fired the change event";
+  const int Position = Slider.value();
+  QTest::mouseMove(Handle(), Grip + QPoint(80, 0));
+  EXPECT_EQ(Slider.value(), Position) << "moves with the button still held no longer drag";
+  EXPECT_EQ(Reports.Messages.size(), 1) << "one action, one report";
+}
+
+TEST_F(PressGuardTest, AButtonHeldDuringAReportGoesUpWithoutClicking) {
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, In(Button, Centre(Button)));
+  ASSERT_TRUE(Button.isDown());
+  // A timer's tick fails while the user holds the button.
+  Guarded([] { throw ERangeError(); });
+  EXPECT_FALSE(Button.isDown());
+  // The release that the box took comes to nothing, and so does a late one.
+  QTest::mouseRelease(Handle(), Qt::LeftButton, {}, In(Button, Centre(Button)));
+  EXPECT_EQ(Clicks, 0);
+  // The button works as before afterwards.
+  QTest::mouseClick(Handle(), Qt::LeftButton, {}, In(Button, Centre(Button)));
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneReportAndGoesNoFurther) {
+  Box.setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), &Box);
+  Failing = true;
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
+  EXPECT_EQ(Reports.Messages.size(), 1) << "leaving the box is reported, the press adds nothing";
+  EXPECT_EQ(Slider.value(), 50) << "the press did not step the slider";
+  EXPECT_EQ(Changes, 0);
+  EXPECT_EQ(QApplication::focusWidget(), &Slider) << "the focus moved as the click asked";
+  EXPECT_FALSE(AnotherReport());
+  // The next click is an ordinary one.
+  Failing = false;
+  QTest::mouseClick(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
+  EXPECT_EQ(Slider.value(), 60);
+}
+
+TEST_F(PressGuardTest, WithoutAReportThePressRepeatsAsUsual) {
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
+  EXPECT_EQ(TSliderPeek::Repeat(&Slider), QAbstractSlider::SliderPageStepAdd);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Slider.value() > 60; }, RepeatWatchMs))
+      << "the held press repeats its step";
+  QTest::mouseRelease(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
+  EXPECT_EQ(TSliderPeek::Repeat(&Slider), QAbstractSlider::SliderNoAction);
+  EXPECT_TRUE(Reports.Messages.isEmpty());
+}
+
+}  // namespace

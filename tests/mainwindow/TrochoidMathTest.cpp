@@ -1,6 +1,7 @@
 // The rolling circle's curves and the length of the traced path.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <cmath>
 #include <numbers>
 
@@ -15,14 +16,26 @@ using std::numbers::pi;
 namespace {
 class TrochoidMath : public ::testing::Test {
  protected:
-  void SetUp() override { Radius = PointDist = TotalAngle = Angle = ArcLength = 0; }
-  void TearDown() override { SetUp(); }
+  // The length is shown in the user's locale: these tests read it with a decimal point, whatever
+  // the machine's locale is.
+  void SetUp() override {
+    Radius = PointDist = TotalAngle = Angle = ArcLength = 0;
+    FOldLocale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English));
+  }
+  void TearDown() override {
+    Radius = PointDist = TotalAngle = Angle = ArcLength = 0;
+    QLocale::setDefault(FOldLocale);
+  }
 
   static double Length(double R, double D, double Theta) {
     Radius = R;
     PointDist = D;
     return VatriMath::Simpson(TrochoidSpeed, 100000, 0, Theta);
   }
+
+ private:
+  QLocale FOldLocale;
 };
 
 // One rotation of a trochoid: 4·(R + d)·E(k), k = 2·√(R·d)/(R + d).
@@ -75,15 +88,24 @@ TEST_F(TrochoidMath, OneRotationMatchesTheClosedForm) {
 }
 
 TEST_F(TrochoidMath, LengthsShownWithFourDecimals) {
-  EXPECT_EQ(Platform::FormatFixed4(Length(1, 1, 2 * pi)), "8.0000") << "cycloid: 8·R";
-  EXPECT_EQ(Platform::FormatFixed4(Length(3, 0, 2 * pi)), Platform::FormatFixed4(2 * pi * 3))
-      << "the centre's path";
-  EXPECT_EQ(Platform::FormatFixed4(Length(2, 1, 2 * pi)), Platform::FormatFixed4(Length(1, 0.5, 4 * pi)))
-      << "scaling R and d by 2 equals two rotations of the half-size circle";
+  // Expected texts from an independent high-precision quadrature of the speed.
+  struct {
+    const char* Name;
+    double R, D, Theta;
+    const char* Shown;
+  } const Cases[] = {
+      {"cycloid: 8·R", 1, 1, 2 * pi, "8.0000"},
+      {"the centre's path: 2π·R", 3, 0, 2 * pi, "18.8496"},
+      {"R = 2, d = 1, one rotation", 2, 1, 2 * pi, "13.3649"},
+      {"the half-size circle, two rotations: the same length", 1, 0.5, 4 * pi, "13.3649"},
+      {"the starting values", 1, 2.5, 6 * pi, "49.0285"},
+      {"a negative angle gives a negative length", 1, 1, -2 * pi, "-8.0000"},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(Platform::FormatFixed4(Length(C.R, C.D, C.Theta)).toStdString(), C.Shown) << C.Name;
   const double Three = Length(1, 2.5, 6 * pi);
-  EXPECT_NEAR(Three, 3 * Length(1, 2.5, 2 * pi), 1e-9 * Three) << "the starting values";
+  EXPECT_NEAR(Three, 3 * Length(1, 2.5, 2 * pi), 1e-9 * Three) << "three rotations are three times one";
   EXPECT_EQ(Length(1, 2.5, 0), 0.0);
-  EXPECT_LT(Length(1, 2.5, -2 * pi), 0.0) << "a negative angle gives a negative length";
 }
 
 TEST_F(TrochoidMath, RadicandRoundedBelowZeroCountsAsZero) {

@@ -8,6 +8,7 @@
 
 #include "Button.h"
 #include "ErrorReport.h"
+#include "Panel.h"
 
 namespace Platform {
 
@@ -16,6 +17,11 @@ constexpr Qt::KeyboardModifiers DialogModifiers = Qt::ShiftModifier | Qt::Contro
 
 bool TakesArrowKeys(const QWidget* W) {
   return qobject_cast<const QAbstractSlider*>(W) != nullptr || qobject_cast<const QLineEdit*>(W) != nullptr;
+}
+
+bool CanHoldFocus(const QWidget* W) {
+  return W->isVisible() && W->isEnabled() &&
+         (W->focusPolicy() != Qt::NoFocus || qobject_cast<const TPanel*>(W) != nullptr);
 }
 
 bool IsArrow(int Key) {
@@ -78,17 +84,16 @@ bool TKeyPreview::ReachesEditBox(QWidget* Focus, const QKeyEvent* Key) {
   return !Text.isEmpty() && Text.front().isPrint();
 }
 
-// The previous or next focusable control among the descendants of Focus's parent, in the order
-// of the window's focus chain, wrapping around.
+// The previous or next control among the direct children of Focus's parent, in the order of the
+// window's focus chain, wrapping around. Panels count: one can hold the focus without showing it,
+// and the arrows then go on from it among its neighbours.
 void TKeyPreview::FocusNeighbour(QWidget* Focus, bool Forward) {
   QWidget* Parent = Focus->parentWidget();
   if (Parent == nullptr) return;
   QList<QWidget*> Candidates;
   QWidget* W = FWindow;
   do {
-    if (W != FWindow && Parent->isAncestorOf(W) && W->focusPolicy() != Qt::NoFocus && W->isVisible() &&
-        W->isEnabled())
-      Candidates.append(W);
+    if (W->parentWidget() == Parent && CanHoldFocus(W)) Candidates.append(W);
     W = W->nextInFocusChain();
   } while (W != FWindow);
   const qsizetype Index = Candidates.indexOf(Focus);

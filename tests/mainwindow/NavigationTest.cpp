@@ -1,12 +1,15 @@
 // Moving the view five ways, and the keyboard rules of the window, driven by real events.
 #include <gtest/gtest.h>
 
+#include <QAbstractSlider>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <numbers>
 
 #include "Button.h"
 #include "FormFixture.h"
+#include "Panel.h"
 #include "ScrollBar.h"
 #include "Timer.h"
 
@@ -101,41 +104,80 @@ TEST_F(NavigationTest, ArrowKeysPanByKTimesTheScale) {
   EXPECT_EQ(QApplication::focusWidget(), Form->TrackBarUnit);
 }
 
-TEST_F(NavigationTest, AfterClickingDrawTheArrowsMoveTheFocus) {
+// A button or a panel does not take the arrow keys: they move the focus among the controls that
+// share its parent, panels included, and the view stays until a control that takes them has the
+// focus again.
+TEST_F(NavigationTest, AfterClickingDrawTheArrowsMoveTheFocusAmongTheRightPanelsStrips) {
   Start();
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   QTest::mouseClick(Form->ButtonDraw, Qt::LeftButton);
   Form->Timer->SetEnabled(false);
   ASSERT_EQ(QApplication::focusWidget(), Form->ButtonDraw);
   const QPoint Before = Origin(*Form);
-  QTest::keyClick(Form->ButtonDraw, Qt::Key_Right);
-  EXPECT_EQ(QApplication::focusWidget(), Form->TrackBarHayasa);
-  EXPECT_EQ(Origin(*Form), Before);
-  QTest::keyClick(Form->TrackBarHayasa, Qt::Key_Up);
+  struct TStep {
+    Qt::Key Key;
+    QWidget* Focus;  // after the key
+  };
+  const TStep Steps[] = {
+      {Qt::Key_Right, Form->Panel1},      {Qt::Key_Down, Form->PanelClose},  {Qt::Key_Right, Form->PanelHankei},
+      {Qt::Key_Right, Form->PanelCP},     {Qt::Key_Down, Form->PanelKai},    {Qt::Key_Right, Form->PanelNagasa},
+      {Qt::Key_Right, Form->ButtonDraw},  {Qt::Key_Left, Form->PanelNagasa}, {Qt::Key_Up, Form->PanelKai},
+      {Qt::Key_Left, Form->PanelCP},      {Qt::Key_Up, Form->PanelHankei},   {Qt::Key_Left, Form->PanelClose},
+  };
+  for (const TStep& S : Steps) {
+    QWidget* From = QApplication::focusWidget();
+    QTest::keyClick(From, S.Key);
+    EXPECT_EQ(QApplication::focusWidget(), S.Focus)
+        << "key " << S.Key << " from " << From->objectName().toStdString() << " to "
+        << S.Focus->objectName().toStdString();
+  }
+  EXPECT_EQ(Origin(*Form), Before) << "the view does not move while a button or a panel has the focus";
+  EXPECT_TRUE(Reports.isEmpty());
+
+  // Enter on a panel presses "描画".
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(Form->Timer->Enabled());
+  Form->Timer->SetEnabled(false);
+
+  // Tab reaches a control that takes the arrows again: they pan.
+  QWidget* Panel = QApplication::focusWidget();
+  do QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  while (qobject_cast<QAbstractSlider*>(QApplication::focusWidget()) == nullptr && QApplication::focusWidget() != Panel);
+  ASSERT_NE(qobject_cast<QAbstractSlider*>(QApplication::focusWidget()), nullptr) << "Tab never reached a slider";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(Origin(*Form), Before + QPoint(0, 60)) << "a slider has the focus again: the view pans";
-  Form->ButtonDraw->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(Form->ButtonDraw, Qt::Key_Up);
-  EXPECT_EQ(QApplication::focusWidget(), Form->EditNagasa);
 }
 
 TEST_F(NavigationTest, EditBoxesGetCharactersButNotTheOtherKeys) {
   Start();
   Form->activateWindow();
-  Form->EditHankei->setFocus(Qt::MouseFocusReason);
-  QTest::keyClicks(Form->EditHankei, "123");
-  QTest::keyClick(Form->EditHankei, Qt::Key_Backspace);
-  EXPECT_EQ(Form->EditHankei->text(), "12");
-  QTest::keyClick(Form->EditHankei, Qt::Key_Home);
-  QTest::keyClick(Form->EditHankei, Qt::Key_Delete);
-  EXPECT_EQ(Form->EditHankei->text(), "12") << "Home and Delete do not reach the box";
+  Platform::TEdit* Box = Form->EditHankei;
+  Box->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(Box, "123");
+  QTest::keyClick(Box, Qt::Key_Backspace);
+  EXPECT_EQ(Box->text(), "12");
+  QTest::keyClick(Box, Qt::Key_Home);
+  EXPECT_EQ(Box->cursorPosition(), 2) << "Home does not reach the box";
+  // In front of the first character, where Delete would take one away.
+  Box->setCursorPosition(0);
+  QTest::keyClick(Box, Qt::Key_Delete);
+  EXPECT_EQ(Box->text(), "12") << "Delete does not reach the box";
+  Box->setCursorPosition(2);
   const QPoint Before = Origin(*Form);
-  QTest::keyClick(Form->EditHankei, Qt::Key_Left);
-  EXPECT_EQ(Form->EditHankei->cursorPosition(), 2) << "the caret stays";
+  QTest::keyClick(Box, Qt::Key_Left);
+  EXPECT_EQ(Box->cursorPosition(), 2) << "the caret stays";
   EXPECT_EQ(Origin(*Form), Before + QPoint(60, 0)) << "the arrow pans instead";
-  QTest::keyClick(Form->EditHankei, Qt::Key_A, Qt::ControlModifier);  // select-all does not reach it
-  QTest::keyClick(Form->EditHankei, Qt::Key_C, Qt::ControlModifier);
-  QTest::keyClick(Form->EditHankei, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Form->EditHankei->text(), "12") << "nothing was selected, so nothing was copied";
-  EXPECT_EQ(QApplication::focusWidget(), Form->EditHankei);
+  QTest::keyClick(Box, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_FALSE(Box->hasSelectedText()) << "select-all does not reach the box";
+  QTest::keyClicks(Box, "3");
+  EXPECT_EQ(Box->text(), "123") << "a character typed after Ctrl+A is added, it replaces nothing";
+  // Alt with a character key is a key-down like any other, not typing.
+  for (const char Key : {'4', 'a', '.'}) {
+    QTest::keyClick(Box, Key, Qt::AltModifier);
+    EXPECT_EQ(Box->text(), "123") << "Alt+" << Key;
+  }
+  EXPECT_EQ(QApplication::focusWidget(), Box);
 }
 
 TEST_F(NavigationTest, EnterPressesDrawFromAnyControlButNotWithModifiers) {
@@ -182,4 +224,66 @@ TEST_F(NavigationTest, ResizeKeepsTheWorldPointAtTheHomePixel) {
   EXPECT_DOUBLE_EQ(Form->FHomeWY, WY);
   EXPECT_EQ(Form->FImage->Canvas().Size(), Before) << "the bitmap keeps its first size";
   EXPECT_TRUE(Reports.isEmpty());
+}
+
+TEST_F(NavigationTest, AContextMenuNeitherEntersNorLeavesABox) {
+  Start();
+  Form->activateWindow();
+  Platform::TEdit* Box = Form->EditHankei;
+  Box->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(Box, "2");
+  Radius = Sentinel;
+  Form->EditNagasa->setText("x");
+
+  // The box's own context menu takes the focus while it is open (a popup focus change).
+  const QPoint At = Box->rect().center();
+  QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Box->mapToGlobal(At));
+  QApplication::sendEvent(Box, &Event);
+  QWidget* Menu = QApplication::activePopupWidget();
+  ASSERT_NE(Menu, nullptr) << "no context menu opened";
+  EXPECT_EQ(Radius, Sentinel) << "the box was left when the menu opened";
+  Menu->close();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  EXPECT_EQ(Form->focusWidget(), Box) << "the window's focus went back to the box";
+  EXPECT_EQ(Box->text(), "2") << "not entered again, which would empty the box";
+  EXPECT_EQ(Radius, Sentinel) << "not left, which would read the boxes";
+  EXPECT_EQ(Form->EditNagasa->text(), "x");
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+}
+
+// A page step at the end of a slider cannot move it, but it is the user's scroll notification all
+// the same: the change event runs (the zoom slider's redraws the view, which shows "?" as the
+// length; the speed slider's sets the interval). Qt steps a slider this way for a click on its
+// track and for the page keys.
+TEST_F(NavigationTest, APageStepAtTheEndOfASliderStillFiresItsChangeEvent) {
+  Start();
+  struct {
+    const char* Name;
+    Platform::TTrackBar* Bar;
+    int End;
+    QAbstractSlider::SliderAction Step;
+    const char* Length;      // shown afterwards, "x" before
+    std::uint32_t Interval;  // of the timer afterwards, 7 ms before
+  } const Cases[] = {
+      {"zoom slider at its bottom end, a step down", Form->TrackBarUnit, 63,
+       QAbstractSlider::SliderPageStepAdd, "?", 7},
+      {"zoom slider at its top end, a step up", Form->TrackBarUnit, 1, QAbstractSlider::SliderPageStepSub,
+       "?", 7},
+      {"speed slider at its slow end, a step right", Form->TrackBarHayasa, 10,
+       QAbstractSlider::SliderPageStepAdd, "x", 1024},
+      {"speed slider at its fast end, a step left", Form->TrackBarHayasa, 0,
+       QAbstractSlider::SliderPageStepSub, "x", 1},
+  };
+  for (const auto& C : Cases) {
+    C.Bar->SetPosition(C.End);
+    Form->EditNagasa->setText("x");
+    Form->Timer->SetInterval(7);
+    C.Bar->triggerAction(C.Step);
+    EXPECT_EQ(C.Bar->Position(), C.End) << C.Name;
+    EXPECT_EQ(Form->EditNagasa->text().toStdString(), C.Length) << C.Name;
+    EXPECT_EQ(Form->Timer->Interval(), C.Interval) << C.Name;
+  }
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
 }

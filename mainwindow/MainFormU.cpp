@@ -17,9 +17,11 @@
 #include "KeyPreview.h"
 #include "MyImageU.h"
 #include "Panel.h"
+#include "PressGuard.h"
 #include "ScrollBar.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "WindowManager.h"
 
 // The window's icon lives in this static library, whose resources must be registered by hand.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -218,6 +220,7 @@ void TFormMain::WireEvents() {
   Timer->SetOnTimer([this] { TimerTimer(); });
   FKeyPreview = new Platform::TKeyPreview(
       this, ButtonDraw, [this](int Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Key, Shift); });
+  new Platform::TPressGuard(this);
   // When the error report cancels the mouse capture, a drag in progress ends with it.
   Platform::SetOnCaptureCancelled([this] { FDragging = false; });
   connect(&FSettleTimer, &QTimer::timeout, this,
@@ -232,7 +235,24 @@ void TFormMain::showEvent(QShowEvent* Event) {
   FShown = true;
   if (LooksMaximised())
     Platform::Guarded([this] { FirstShowingSettled(); });
-  else
+  else if (!Platform::WindowManagerMaximises())
+    FSettleTimer.start();
+  // Otherwise the window manager's resize and move bring the maximised size, however late.
+}
+
+// A window manager may report the maximised state after the maximised size. One that takes the
+// maximised state back before the canvas was made (or a user who restores the window first) leaves
+// the window at the size it settles at.
+void TFormMain::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() != QEvent::WindowStateChange || FImage != nullptr || !FShown) return;
+  if (LooksMaximised()) {
+    Platform::Guarded([this] { FirstShowingSettled(); });
+    return;
+  }
+  const auto* Change = static_cast<QWindowStateChangeEvent*>(Event);
+  if ((Change->oldState() & Qt::WindowMaximized) && !(windowState() & Qt::WindowMaximized) &&
+      !FSettleTimer.isActive())
     FSettleTimer.start();
 }
 

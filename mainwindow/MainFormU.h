@@ -112,6 +112,7 @@ class TFormMain : public QWidget {
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void moveEvent(QMoveEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
  private:
   void CreateControls();
@@ -123,7 +124,7 @@ class TFormMain : public QWidget {
   void ResizeView();
 
   // The canvas waits for the window to be shown maximised and laid out; without a window manager
-  // the window is never maximised and the canvas is made after this much settling time.
+  // that maximises it, the canvas is made after this much settling time.
   QTimer FSettleTimer;
   bool FShown = false;
   Platform::TKeyPreview* FKeyPreview = nullptr;

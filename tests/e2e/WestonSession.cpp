@@ -1,0 +1,129 @@
+#include "WestonSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace E2e {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto StartTimeout = 20s;
+constexpr int ShotTimeoutMs = 10000;
+
+// The options changed between weston releases (Debian 12 has weston 10, Debian 13 weston 14):
+// the renderer became --renderer=pixman, and the backend lost its ".so" name.
+QStringList DesktopOptions() {
+  const TToolResult Help = RunTool(QStringLiteral("weston"), {QStringLiteral("--help")});
+  const QString Text = Help.Output + Help.Errors;
+  return {Text.contains(QLatin1String("headless-backend.so"))
+              ? QStringLiteral("--backend=headless-backend.so")
+              : QStringLiteral("--backend=headless"),
+          Text.contains(QLatin1String("--renderer")) ? QStringLiteral("--renderer=pixman")
+                                                     : QStringLiteral("--use-pixman")};
+}
+
+// A plain desktop colour (no picture), the panel at the top, no screen lock.
+QString Configuration() {
+  return QStringLiteral(
+             "[core]\n"
+             "idle-time=0\n"
+             "[shell]\n"
+             "background-color=0xff%1\n"
+             "background-image=\n"
+             "panel-position=top\n"
+             "locking=false\n")
+      .arg(TWestonSession::Background, 6, 16, QLatin1Char('0'));
+}
+
+TWestonSession* TheDesktop = nullptr;
+
+}  // namespace
+
+void SetDesktop(TWestonSession* Desktop) { TheDesktop = Desktop; }
+
+TWestonSession& Desktop() { return *TheDesktop; }
+
+TWestonSession::TWestonSession(const QString& Socket, int Width, int Height) {
+  if (!FFiles.isValid() || !QDir(FFiles.path()).mkdir(QStringLiteral("shots"))) {
+    FError = QStringLiteral("no temporary folder for weston");
+    return;
+  }
+  QFile Config(FFiles.filePath(QStringLiteral("weston.ini")));
+  if (!Config.open(QIODevice::WriteOnly) || Config.write(Configuration().toUtf8()) < 0) {
+    FError = QStringLiteral("cannot write %1").arg(Config.fileName());
+    return;
+  }
+  Config.close();
+
+  const QStringList Arguments =
+      DesktopOptions() +
+      QStringList{QStringLiteral("--width=%1").arg(Width),
+                  QStringLiteral("--height=%1").arg(Height),
+                  QStringLiteral("--socket=%1").arg(Socket),
+                  QStringLiteral("--config=%1").arg(Config.fileName()),
+                  QStringLiteral("--log=%1").arg(FFiles.filePath(QStringLiteral("weston.log"))),
+                  QStringLiteral("--debug")};
+  FError = FWeston.Start(QStringLiteral("weston"), Arguments);
+  if (FError.isEmpty() && !WaitForDesktop(Socket))
+    FError = QStringLiteral("weston %1 did not show its desktop:\n%2\n%3")
+                 .arg(Arguments.join(QLatin1Char(' ')), FWeston.Output(), Log());
+}
+
+TWestonSession::~TWestonSession() { FWeston.Stop(); }
+
+// Ready once the socket is there and the shell has drawn the desktop and its panel: a window
+// shown earlier could be maximised over the place the panel takes later.
+bool TWestonSession::WaitForDesktop(const QString& Socket) {
+  const QString Path = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(Socket);
+  return PollUntil(
+             StartTimeout,
+             [&] {
+               if (!FWeston.Running()) return true;
+               if (!QFileInfo::exists(Path)) return false;
+               const QImage Shot = Screenshot();
+               if (Shot.isNull() || (Shot.pixel(0, Shot.height() - 1) & 0xFFFFFF) != Background) return false;
+               int Rows = 0;
+               while (Rows < Shot.height() && (Shot.pixel(Shot.width() / 2, Rows) & 0xFFFFFF) != Background)
+                 ++Rows;
+               FPanelHeight = Rows;
+               return Rows > 0 && Rows < Shot.height() / 4;
+             }) &&
+         FWeston.Running();
+}
+
+QImage TWestonSession::Screenshot(QString* Why) {
+  QDir Shots(FFiles.filePath(QStringLiteral("shots")));
+  for (const QString& Old : Shots.entryList({QStringLiteral("*.png")}, QDir::Files)) Shots.remove(Old);
+  // The tool writes a dated file into the current folder, or the pictures folder where it knows one.
+  QProcess Tool;
+  Tool.setWorkingDirectory(Shots.path());
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  Environment.insert(QStringLiteral("XDG_PICTURES_DIR"), Shots.path());
+  Tool.setProcessEnvironment(Environment);
+  Tool.setProcessChannelMode(QProcess::MergedChannels);
+  Tool.start(QStringLiteral("weston-screenshooter"), {});
+  if (!Tool.waitForFinished(ShotTimeoutMs)) {
+    Tool.kill();
+    Tool.waitForFinished(ShotTimeoutMs);
+  }
+  const QStringList Files = Shots.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Time);
+  if (Tool.exitStatus() != QProcess::NormalExit || Tool.exitCode() != 0 || Files.isEmpty()) {
+    if (Why != nullptr)
+      *Why = QStringLiteral("weston-screenshooter: %1 %2")
+                 .arg(Tool.errorString(), QString::fromLocal8Bit(Tool.readAll()));
+    return {};
+  }
+  return QImage(Shots.filePath(Files.front())).convertToFormat(QImage::Format_RGB32);
+}
+
+QString TWestonSession::Log() const {
+  QFile File(FFiles.filePath(QStringLiteral("weston.log")));
+  return File.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(File.readAll()) : QString();
+}
+
+}  // namespace E2e

@@ -1,0 +1,49 @@
+// A private Wayland desktop for end-to-end tests: Debian's weston compositor with its headless
+// backend, the pixman renderer and the desktop shell, listening on a socket of its own, and
+// pictures of its screen taken with weston-screenshooter (which weston allows only with --debug).
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "XSession.h"
+
+namespace E2e {
+
+class TWestonSession {
+ public:
+  // The desktop's own colour: a plain fill, which no pixel of the program's window has.
+  static constexpr QRgb Background = 0x2050A0;
+
+  // Starts weston on Socket inside the runtime folder of XDG_RUNTIME_DIR, which the caller has set.
+  TWestonSession(const QString& Socket, int Width, int Height);
+  ~TWestonSession();
+  TWestonSession(const TWestonSession&) = delete;
+  TWestonSession& operator=(const TWestonSession&) = delete;
+
+  bool Running() const { return FWeston.Running() && FError.isEmpty(); }
+  const QString& Error() const { return FError; }
+  // The height of the desktop shell's panel at the top of the screen, in pixels.
+  int PanelHeight() const { return FPanelHeight; }
+
+  // The whole screen as weston composes it; null, with Why filled in, if no picture was taken.
+  QImage Screenshot(QString* Why = nullptr);
+  // weston's log, for the reader of a failure.
+  QString Log() const;
+
+ private:
+  bool WaitForDesktop(const QString& Socket);
+
+  QTemporaryDir FFiles;  // the configuration, the log and the pictures
+  TChild FWeston;
+  QString FError;
+  int FPanelHeight = 0;
+};
+
+// The desktop that the test program shares among its tests; set by its main.
+void SetDesktop(TWestonSession* Desktop);
+TWestonSession& Desktop();
+
+}  // namespace E2e

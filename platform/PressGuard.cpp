@@ -71,8 +71,8 @@ void TPressGuard::Release() {
   if (FWindow == nullptr) return;
   const Qt::MouseButtons Held = FHeld;
   Qt::MouseButtons Left = Held;
-  for (Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
-                                 Qt::ForwardButton}) {
+  for (Qt::MouseButton Button :
+       {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
     if (!(Held & Button)) continue;
     Left &= ~Button;
     QMouseEvent Up(QEvent::MouseButtonRelease, FLocal, FLocal, FGlobal, Button, Left,

@@ -1,7 +1,8 @@
 #include "WindowManager.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,15 +28,15 @@ struct TFree {
 };
 
 xcb_atom_t Atom(xcb_connection_t* C, const char* Name) {
-  const std::unique_ptr<xcb_intern_atom_reply_t, TFree> Reply(
-      xcb_intern_atom_reply(C, xcb_intern_atom(C, 1, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr));
+  const std::unique_ptr<xcb_intern_atom_reply_t, TFree> Reply(xcb_intern_atom_reply(
+      C, xcb_intern_atom(C, 1, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr));
   return Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // The window named by Window's property Property, if it has one.
 std::optional<xcb_window_t> WindowProperty(xcb_connection_t* C, xcb_window_t Window, xcb_atom_t Property) {
-  const std::unique_ptr<xcb_get_property_reply_t, TFree> Reply(xcb_get_property_reply(
-      C, xcb_get_property(C, 0, Window, Property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  const std::unique_ptr<xcb_get_property_reply_t, TFree> Reply(
+      xcb_get_property_reply(C, xcb_get_property(C, 0, Window, Property, XCB_ATOM_WINDOW, 0, 1), nullptr));
   if (!Reply || Reply->type != XCB_ATOM_WINDOW || Reply->format != 32 ||
       xcb_get_property_value_length(Reply.get()) < static_cast<int>(sizeof(xcb_window_t)))
     return std::nullopt;

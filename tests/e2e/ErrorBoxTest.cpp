@@ -1,0 +1,96 @@
+// One user action, at most one error box: with text that is not a number in a box, one click on the
+// zoom slider's track shows one box, and nothing goes on repeating behind the box or after it.
+#include <gtest/gtest.h>
+
+#include "UserOnProgram.h"
+
+using namespace E2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Qt repeats a held step half a second after the press, then every 50 ms: a repeat that the box did
+// not end shows well within this.
+constexpr auto RepeatWatch = 3s;
+
+class ErrorBoxOnProgram : public UserOnProgram {
+ protected:
+  // The program's visible error boxes: windows captioned with the program file's name.
+  QStringList ErrorBoxes() {
+    const TToolResult Result =
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--pid"), QString::number(Program.Pid()), QStringLiteral("--name"),
+                 QStringLiteral("^trochoid$")});
+    return Result.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+
+  // Waits for exactly one box, then for it to be the active window (keys go there).
+  void WaitForOneBox(const char* After) {
+    QStringList Boxes;
+    ASSERT_TRUE(PollUntil(RedrawTimeout,
+                          [&] {
+                            Boxes = ErrorBoxes();
+                            return !Boxes.isEmpty() || !Program.Running();
+                          }))
+        << "no error box after " << After;
+    ASSERT_TRUE(Program.Running());
+    ASSERT_EQ(Boxes.size(), 1) << "boxes after " << After;
+    ASSERT_TRUE(PollUntil(RedrawTimeout, [&] {
+      return RunTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).Output.trimmed() ==
+             Boxes.front().trimmed();
+    })) << "the box did not become active";
+  }
+
+  // The number of boxes stays Count for the whole watch (a repeat would open more).
+  void ExpectBoxesStay(int Count, const char* While) {
+    int Seen = Count;
+    PollUntil(RepeatWatch, [&] {
+      Seen = static_cast<int>(ErrorBoxes().size());
+      return Seen != Count;
+    });
+    EXPECT_EQ(Seen, Count) << "error boxes " << While;
+  }
+
+  void AnswerBox() {
+    ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Return")));
+    ASSERT_TRUE(PollUntil(RedrawTimeout, [&] { return ErrorBoxes().isEmpty(); })) << "the box stayed open";
+  }
+};
+
+}  // namespace
+
+TEST_F(ErrorBoxOnProgram, OneClickOnTheZoomSlidersTrackWithABadBoxShowsOneBox) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
+  ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
+
+  ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
+  ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RotationsStrip, QStringLiteral("abc")));
+  ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Tab")));
+  ASSERT_NO_FATAL_FAILURE(WaitForOneBox("leaving the box"));
+  ASSERT_NO_FATAL_FAILURE(AnswerBox());
+  ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
+
+  // The zoom slider fills the picture panel's left edge above the horizontal scroll bar; its thumb
+  // stands at 30 of 1 … 63, near the middle, so a click near the bottom lands below it, on the
+  // track: the rightmost line that the style draws there, beside the ticks on the left.
+  const int SliderHeight = Client.height() - 2 * Bevel - ScrollBarThickness;
+  const int Y = Client.top() + Bevel + SliderHeight - 30;
+  Shot = GrabScreen();
+  const int Left = Client.left() + Bevel, Right = Left + ZoomSliderWidth - 1;
+  const QRgb Panel = ColourAt(Shot, Left + 1, Y);
+  int TrackEdge = -1;
+  for (int X = Left + 1; X <= Right; ++X)
+    if (ColourAt(Shot, X, Y) != Panel) TrackEdge = X;
+  ASSERT_GT(TrackEdge, Left + ZoomSliderWidth / 3) << "no track found in the zoom slider at row " << Y;
+  const QPoint Track(TrackEdge - 2, Y);
+  ASSERT_NO_FATAL_FAILURE(Click(Track));
+  ASSERT_NO_FATAL_FAILURE(WaitForOneBox("the click on the track"));
+  ExpectBoxesStay(1, "while the box is open");
+  ASSERT_NO_FATAL_FAILURE(AnswerBox());
+  ExpectBoxesStay(0, "after the box was answered");
+
+  QuitWithCloseButton();
+}

@@ -174,7 +174,12 @@ TEST_F(FormMainTest, DecimalCommaLocaleFailsAtTheDistanceBox) {
   EXPECT_EQ(Radius, 1.0) << "the radius box was read first";
   EXPECT_EQ(PointDist, Sentinel);
   EXPECT_EQ(Form->TrackBarUnit->Position(), 30);
-  EXPECT_EQ(Pixel(W() / 2, H() / 2), White) << "nothing drawn but the cleared canvas";
+  // Nothing drawn but the cleared canvas: not a pixel of any picture, wherever it would stand.
+  const QSize Size = Form->FImage->Canvas().Size();
+  int Drawn = 0;
+  for (int Y = 0; Y < Size.height(); ++Y)
+    for (int X = 0; X < Size.width(); ++X) Drawn += Pixel(X, Y) != White;
+  EXPECT_EQ(Drawn, 0) << "pixels that are not the cleared canvas's white";
 }
 
 TEST_F(FormMainTest, CloseButtonClosesTheWindow) {

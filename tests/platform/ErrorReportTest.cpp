@@ -6,10 +6,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdint>
+#include <limits>
 #include <new>
+#include <string>
 
+#include "CheckedFloat.h"
+#include "CheckedInt.h"
 #include "ErrorReport.h"
 #include "Errors.h"
+#include "NumberText.h"
 #include "Reports.h"
 
 using namespace Platform;
@@ -31,21 +37,60 @@ TEST(ErrorReport, FullStopAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(ErrorBoxText(QString::fromUtf8(C.Message)).toStdString(), C.Shown) << C.Message;
 }
 
+namespace {
+// What a handler got done. Its work is spread over nested calls, as the window's handlers are: the
+// error rises from the innermost call, through one that has more to do after it.
+struct TDone {
+  bool Started = false;
+  bool RestOfNestedCall = false;
+  bool RestOfHandler = false;
+};
+
+void NestedCall(TDone& Done, void (*Failing)()) {
+  Failing();
+  Done.RestOfNestedCall = true;
+}
+}  // namespace
+
 TEST(ErrorReport, GuardReportsAndAbandonsTheRestOfTheHandler) {
+  // The program's own ways to fail, and what is not its own error.
+  struct {
+    const char* Name;
+    void (*Failing)();
+    std::string Message;  // empty: any message but an empty one
+  } const Cases[] = {
+      {"integer overflow", [] { (void)AddChecked(std::numeric_limits<std::int32_t>::max(), 1); },
+       "整数のオーバーフロー"},
+      {"a pixel beyond 32 bits", [] { (void)Round(3e9); }, "範囲チェックエラー"},
+      {"floating-point overflow", [] { (void)(TReal(1e308) * 10.0); }, "浮動小数点数のオーバーフロー"},
+      {"a text that is not a number", [] { (void)StrToFloat(QStringLiteral("abc")); },
+       "'abc' は浮動小数点数ではありません"},
+      {"out of memory", [] { throw std::bad_alloc(); }, std::bad_alloc().what()},
+      {"not an exception class", [] { throw 42; }, ""},
+  };
+  for (const auto& C : Cases) {
+    TReports Reports;
+    TDone Done;
+    Guarded([&] {
+      Done.Started = true;
+      NestedCall(Done, C.Failing);
+      Done.RestOfHandler = true;
+    });
+    EXPECT_TRUE(Done.Started) << C.Name;
+    EXPECT_FALSE(Done.RestOfNestedCall) << C.Name << ": the call that failed went on";
+    EXPECT_FALSE(Done.RestOfHandler) << C.Name << ": the handler went on";
+    ASSERT_EQ(Reports.Messages.size(), 1) << C.Name;
+    if (C.Message.empty())
+      EXPECT_FALSE(Reports.Messages[0].isEmpty()) << C.Name;
+    else
+      EXPECT_EQ(Reports.Messages[0].toStdString(), C.Message) << C.Name;
+  }
+
   TReports Reports;
-  bool RestRan = false;
-  Guarded([&] {
-    throw EOverflow();
-    RestRan = true;  // NOLINT: never reached, which is the point
-  });
-  EXPECT_FALSE(RestRan);
-  Guarded([] { throw std::bad_alloc(); });
-  Guarded([] { throw 42; });
-  Guarded([] {});
-  ASSERT_EQ(Reports.Messages.size(), 3);
-  EXPECT_EQ(Reports.Messages[0], QString::fromUtf8("浮動小数点数のオーバーフロー"));
-  EXPECT_EQ(Reports.Messages[1], QString::fromUtf8(std::bad_alloc().what()));
-  EXPECT_FALSE(Reports.Messages[2].isEmpty());
+  bool Ran = false;
+  Guarded([&Ran] { Ran = true; });
+  EXPECT_TRUE(Ran);
+  EXPECT_TRUE(Reports.Messages.isEmpty()) << "a handler that does not fail reports nothing";
 }
 
 TEST(ErrorReport, CancelsTheMouseCaptureBeforeReporting) {

@@ -9,7 +9,6 @@
 
 #include "Button.h"
 #include "FormFixture.h"
-#include "NumberText.h"
 #include "Timer.h"
 
 using namespace MainFormU;
@@ -24,19 +23,23 @@ void SetBoxes(TFormMain& Form, const char* R, const char* D, const char* Rotatio
 }
 }  // namespace
 
+// The lengths are those of an independent high-precision quadrature of the tracing point's speed.
 TEST_F(AnimationTest, TickCountsAndLengths) {
   Start();
   struct {
     const char* Case;
     const char *R, *D, *Rotations;
     int Ticks;
-    const char* Length;
+    double Length;
+    const char* Shown;
   } const Cases[] = {
-      {"the starting parameters: 377 ticks, then the final frame", "1", "2.5", "3", 377, nullptr},
-      {"one rotation of a cycloid: 8·R", "1", "1", "1", 126, "8.0000"},
-      {"no rotation: the frame at 0, then the end", "1", "2.5", "0", 1, "0.0000"},
-      {"a hundredth of a rotation ends on the second tick", "1", "2.5", "0.01", 2, nullptr},
-      {"a negative rotation ends at once with a negative length", "1", "1", "-1", 1, "-8.0000"},
+      {"the starting parameters: 377 ticks, then the final frame", "1", "2.5", "3", 377, 49.0285001218167387,
+       "49.0285"},
+      {"one rotation of a cycloid: 8·R", "1", "1", "1", 126, 8, "8.0000"},
+      {"no rotation: the frame at 0, then the end", "1", "2.5", "0", 1, 0, "0.0000"},
+      {"a hundredth of a rotation ends on the second tick", "1", "2.5", "0.01", 2, 0.0943166236010358331,
+       "0.0943"},
+      {"a negative rotation ends at once with a negative length", "1", "1", "-1", 1, -8, "-8.0000"},
   };
   for (const auto& C : Cases) {
     SetBoxes(*Form, C.R, C.D, C.Rotations);
@@ -46,11 +49,31 @@ TEST_F(AnimationTest, TickCountsAndLengths) {
     EXPECT_EQ(RunToEnd(*Form), C.Ticks) << C.Case;
     EXPECT_FALSE(Form->Timer->Enabled()) << C.Case;
     EXPECT_EQ(Angle, TotalAngle) << C.Case << ": the final frame is at exactly the end";
-    EXPECT_EQ(Form->EditNagasa->text(), Platform::FormatFixed4(ArcLength)) << C.Case;
-    if (C.Length != nullptr) {
-      EXPECT_EQ(Form->EditNagasa->text().toStdString(), C.Length) << C.Case;
-    }
+    EXPECT_NEAR(ArcLength, C.Length, 1e-9 * std::max(1.0, std::abs(C.Length))) << C.Case;
+    EXPECT_EQ(Form->EditNagasa->text().toStdString(), C.Shown) << C.Case;
   }
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+}
+
+// The end test is strict: a tick whose advanced angle equals the end angle does not end the run;
+// the next tick draws that angle and ends it.
+TEST_F(AnimationTest, AnAngleLandingExactlyOnTheEndTakesOneMoreTick) {
+  Start();
+  // Rotations whose end angle, rotations × 2 × π in doubles, is exactly 0.15: where three steps of
+  // 0.05 from 0 come to.
+  SetBoxes(*Form, "1", "2.5", "0.0238732414637843");
+  Form->ButtonDrawClick();
+  ASSERT_EQ(TotalAngle, 0.15);
+  for (int Tick = 1; Tick <= 3; ++Tick) {
+    Form->TimerTimer();
+    ASSERT_TRUE(Form->Timer->Enabled()) << "ended by tick " << Tick << " at the angle " << Angle;
+  }
+  ASSERT_EQ(Angle, TotalAngle) << "the third step lands on the end";
+  EXPECT_EQ(Form->EditNagasa->text(), "?");
+  Form->TimerTimer();
+  EXPECT_FALSE(Form->Timer->Enabled()) << "the fourth tick ends the run";
+  EXPECT_EQ(Angle, TotalAngle);
+  EXPECT_EQ(Form->EditNagasa->text(), "0.2259");
   EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
 }
 
@@ -66,6 +89,22 @@ TEST_F(AnimationTest, TheFrameShowsTheRolledCircleAndTheTracedPath) {
   // The arm from the centre up to the tracing point at (πR, R + d) covers the radius to the rim.
   for (int Y = HY - 30; Y > HY - 105; --Y) EXPECT_EQ(Pixel(CX, Y), Platform::Colors::Red) << "row " << Y;
   EXPECT_EQ(Pixel(HX, HY + 45), Platform::Colors::Red) << "the traced path starts at (0, R − d)";
+}
+
+// The blue radius runs from the rolled centre (R·θ, R) to the rim point. The red arm covers its
+// start; with the tracing point inside the circle (d < R), the rest of it shows.
+TEST_F(AnimationTest, TheFramesRadiusRunsFromTheRolledCentreToTheRim) {
+  Start();
+  SetBoxes(*Form, "1", "0.5", "0.5");  // the run ends at θ = π: the rim point straight above the centre
+  Form->ButtonDrawClick();
+  RunToEnd(*Form);
+  ASSERT_EQ(Angle, std::numbers::pi);
+  const int HX = Form->FHomeX, HY = Form->FHomeY;
+  const int CX = HX + static_cast<int>(std::lround(std::numbers::pi * 30));
+  EXPECT_EQ(Pixel(CX, HY - 40), Platform::Colors::Red) << "the arm up to (πR, R + d)";
+  // Between the arm's end (and the traced path's, 1.5 units up) and the circle's top, 2 units up.
+  for (int Y = HY - 48; Y > HY - 58; --Y) EXPECT_EQ(Pixel(CX, Y), Platform::Colors::Blue) << "row " << Y;
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
 }
 
 TEST_F(AnimationTest, WhileRunning) {
@@ -130,8 +169,23 @@ TEST_F(AnimationTest, TheTimerDrivesARunToItsEnd) {
   Form->TrackBarHayasa->SetPosition(0);
   QTest::mouseClick(Form->ButtonDraw, Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Enabled(); }, 20000));
-  EXPECT_NE(Form->EditNagasa->text(), "?");
+  EXPECT_EQ(Form->EditNagasa->text(), "0.1958") << "a tenth of a rotation of a cycloid: 4·(1 − cos(π/10))";
   EXPECT_EQ(Angle, TotalAngle);
+}
+
+// A new interval restarts a running timer at once: the new period counts from the change, not
+// from the end of the old one.
+TEST_F(AnimationTest, ANewSpeedRestartsTheRunningTimerAtOnce) {
+  Start();
+  SetBoxes(*Form, "1", "2.5", "3");
+  Form->Timer->SetInterval(3600 * 1000);  // an hour: the run's first period is far from over
+  Form->ButtonDrawClick();
+  QApplication::processEvents();
+  ASSERT_EQ(Angle, 0.0) << "no tick yet";
+  Form->TrackBarHayasa->SetPosition(0);  // 1 ms
+  EXPECT_EQ(Form->Timer->Interval(), 1u);
+  EXPECT_TRUE(QTest::qWaitFor([] { return Angle > 0; }, 20000)) << "no tick after the change";
+  Form->Timer->SetEnabled(false);
 }
 
 // The length and the final frame reach the screen together, however seldom the canvas repaints on
@@ -144,7 +198,7 @@ TEST_F(AnimationTest, TheFinalFrameIsOnScreenWhenTheLengthAppears) {
   QTest::mouseClick(Form->ButtonDraw, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Enabled(); }, 20000));
   for (int K = 0; K < 4; ++K) QApplication::processEvents();
-  ASSERT_NE(Form->EditNagasa->text(), "?");
+  ASSERT_EQ(Form->EditNagasa->text(), "2.3135");
   EXPECT_FALSE(Form->FImage->RepaintPending());
 
   const QImage Screen = Form->screen()->grabWindow(Form->winId()).toImage();

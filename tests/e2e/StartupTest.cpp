@@ -1,7 +1,9 @@
 // The real program on an X server: its window's size with and without a window manager, its first
 // frame as seen on the screen, and quitting with its "終了" button.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <QTimer>
 #include <cstdlib>
 
 #include "ProgramOnX.h"
@@ -21,6 +23,25 @@ TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
   const QRect Frame = Client.adjusted(-Extents[0], -Extents[2], Extents[1], Extents[3]);
   EXPECT_EQ(Describe(Frame), Describe(QRect(Work[0], Work[1], Work[2], Work[3])));
 
+  CheckFirstFrame();
+  QuitWithCloseButton();
+}
+
+// A window manager that maximises the window late (a loaded machine, a desktop still starting up):
+// openbox is stopped while the program starts and goes on 1.5 s later, long after the time that a
+// window without a window manager is given to settle. The canvas still gets the maximised size.
+TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeArea) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  const pid_t Openbox = static_cast<pid_t>(WindowManager.Pid());
+  ASSERT_EQ(kill(Openbox, SIGSTOP), 0);
+  // Goes on while the program is being started: the test's polling runs the timer.
+  QTimer::singleShot(1500, [Openbox] { kill(Openbox, SIGCONT); });
+  const struct TResume {
+    pid_t Pid;
+    ~TResume() { kill(Pid, SIGCONT); }
+  } Resume{Openbox};
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
   CheckFirstFrame();
   QuitWithCloseButton();
 }

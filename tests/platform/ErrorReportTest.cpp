@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -109,34 +110,56 @@ TEST(ErrorReport, CancelsTheMouseCaptureBeforeReporting) {
   EXPECT_FALSE(GrabbedWhenReported);
 }
 
-TEST(ErrorReport, TheRealBoxShowsTheMessageWithItsIconButtonAndCaption) {
-  QString Text, Title;
+namespace {
+// What the real box showed for the error that Raise throws inside the guard.
+struct TBoxSeen {
+  bool Seen = false;
+  QString Text, Title, ButtonText;
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   int Buttons = 0;
-  QString ButtonText;
-  bool Seen = false;
+  Qt::TextFormat LabelFormat = Qt::AutoText;  // how the label that shows the text reads it
+};
+
+TBoxSeen ShowRealBox(const std::function<void()>& Raise) {
+  TBoxSeen B;
   // The box is modal: inspect and close it from the event loop it runs.
   QTimer Closer;
   Closer.setInterval(10);
   QObject::connect(&Closer, &QTimer::timeout, [&] {
     auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (Box == nullptr) return;
-    Seen = true;
-    Text = Box->text();
-    Title = Box->windowTitle();
-    Icon = Box->icon();
-    Buttons = static_cast<int>(Box->buttons().size());
-    ButtonText = Box->buttons().value(0) ? Box->buttons().value(0)->text() : QString();
+    B.Seen = true;
+    B.Text = Box->text();
+    B.Title = Box->windowTitle();
+    B.Icon = Box->icon();
+    B.Buttons = static_cast<int>(Box->buttons().size());
+    B.ButtonText = Box->buttons().value(0) ? Box->buttons().value(0)->text() : QString();
+    for (const QLabel* Label : Box->findChildren<QLabel*>())
+      if (Label->text() == B.Text) B.LabelFormat = Label->textFormat();
     Box->accept();
   });
   Closer.start();
-  Guarded([] { throw EZeroDivide(); });
+  Guarded(Raise);
   Closer.stop();
-  ASSERT_TRUE(Seen);
-  EXPECT_EQ(Text, QString::fromUtf8("0 による浮動小数点数除算."));
-  EXPECT_EQ(Title, QApplication::applicationName());
-  EXPECT_EQ(Title, QStringLiteral("platform_tests")) << "the program file's name";
-  EXPECT_EQ(Icon, QMessageBox::Critical);
-  EXPECT_EQ(Buttons, 1);
-  EXPECT_FALSE(ButtonText.isEmpty());
+  return B;
+}
+}  // namespace
+
+TEST(ErrorReport, TheRealBoxShowsTheMessageWithItsIconButtonAndCaption) {
+  const TBoxSeen B = ShowRealBox([] { throw EZeroDivide(); });
+  ASSERT_TRUE(B.Seen);
+  EXPECT_EQ(B.Text, QString::fromUtf8("0 による浮動小数点数除算."));
+  EXPECT_EQ(B.Title, QApplication::applicationName());
+  EXPECT_EQ(B.Title, QStringLiteral("platform_tests")) << "the program file's name";
+  EXPECT_EQ(B.Icon, QMessageBox::Critical);
+  EXPECT_EQ(B.Buttons, 1);
+  EXPECT_FALSE(B.ButtonText.isEmpty());
+}
+
+// What the user typed appears exactly as typed, never read as markup.
+TEST(ErrorReport, TheRealBoxShowsTypedMarkupAsTyped) {
+  const TBoxSeen B = ShowRealBox([] { throw EConvertError("<b>2</b>"); });
+  ASSERT_TRUE(B.Seen);
+  EXPECT_EQ(B.Text, QString::fromUtf8("'<b>2</b>' は浮動小数点数ではありません."));
+  EXPECT_EQ(B.LabelFormat, Qt::PlainText);
 }

@@ -99,3 +99,32 @@ TEST_F(UserOnProgram, ArrowKeysPanThePictureByTwoUnitsAndByTwentyWithShift) {
 
   QuitWithCloseButton();
 }
+
+// A button does not take the arrow keys: after a mouse click on "描画" they move the focus among
+// the right panel's strips, and the picture stays until a control that takes them has the focus.
+TEST_F(UserOnProgram, AfterAClickOnDrawTheArrowKeysMoveTheFocusNotThePicture) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
+  ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
+  const QRect Canvas = CanvasFromMarks(Shot, Marks);
+  const QPoint Home(Marks.ArmX, Marks.AxisY);
+  constexpr int Pan = 2 * Unit;
+
+  // No rotations: the run ends at once, with the circle where it started.
+  ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
+  ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RotationsStrip, QStringLiteral("0")));
+  // "描画" at 40, 264 (89×33) in the right panel, whose inside starts one bevel in.
+  const QPoint Draw = RightPanelInside(Client) - QPoint(Bevel, Bevel) + QPoint(40 + 89 / 2, 264 + 33 / 2);
+  ASSERT_NO_FATAL_FAILURE(Click(Draw));
+  ASSERT_NO_FATAL_FAILURE(ExpectPictureAt(Canvas, Home, "the run"));
+  for (const char* Arrow : {"Right", "Right", "Down", "Left"})
+    ASSERT_NO_FATAL_FAILURE(Key(QLatin1String(Arrow)));
+  // Keys are handled in order: had an arrow panned, the next pan would not end at this place.
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Up")));
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectPictureAt(Canvas, Home + QPoint(0, Pan), "the arrows and Up in the length box"));
+
+  QuitWithCloseButton();
+}

@@ -10,6 +10,13 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
 
+  // Before any program starts, the X server included.
+  const E2e::TTestEnvironment Environment;
+  if (!Environment.Ready()) {
+    std::fprintf(stderr, "e2e_tests: %s\n", qPrintable(Environment.Error()));
+    return 1;
+  }
+
   // A screen larger than the program's restored window, so that maximising shows.
   E2e::TXServer Server(1920, 1080);
   if (!Server.Running()) {

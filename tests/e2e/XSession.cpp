@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <string>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace E2e {
 
@@ -42,6 +46,50 @@ bool Reap(pid_t Pid, std::chrono::milliseconds Timeout) {
 }
 
 }  // namespace
+
+TTestEnvironment::TTestEnvironment()
+    : FHome(QDir::temp().filePath(QStringLiteral("trochoid-e2e-home-XXXXXX"))) {
+  if (!FHome.isValid()) {
+    FError = QStringLiteral("no home folder for the tests: %1").arg(FHome.errorString());
+    return;
+  }
+  // Every locale category from one setting; LANGUAGE would still pick translations.
+  std::vector<QByteArray> Categories;
+  for (char** Entry = environ; *Entry != nullptr; ++Entry) {
+    const QByteArray Variable(*Entry);
+    if (Variable.startsWith("LC_")) Categories.push_back(Variable.left(Variable.indexOf('=')));
+  }
+  for (const QByteArray& Name : Categories) qunsetenv(Name.constData());
+  qunsetenv("LANGUAGE");
+  qputenv("LANG", "C.UTF-8");
+  qputenv("LC_ALL", "C.UTF-8");
+
+  // The desktop the caller runs in would choose Qt's platform theme, and with it style and fonts.
+  for (const char* Name :
+       {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+        "GNOME_DESKTOP_SESSION_ID", "QT_QPA_PLATFORMTHEME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
+    qunsetenv(Name);
+
+  const QDir Home(FHome.path());
+  const QString Runtime = Home.filePath(QStringLiteral("runtime"));
+  for (const QString& Folder :
+       {QStringLiteral(".config"), QStringLiteral(".local/share"), QStringLiteral(".local/state"),
+        QStringLiteral(".cache"), QStringLiteral("runtime")})
+    if (!Home.mkpath(Folder)) {
+      FError = QStringLiteral("cannot make %1 in the tests' home folder").arg(Folder);
+      return;
+    }
+  // Qt accepts a runtime folder only when no one else may enter it.
+  QFile::setPermissions(Runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("HOME", QFile::encodeName(Home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home.filePath(QStringLiteral(".config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(Home.filePath(QStringLiteral(".local/share"))));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(Home.filePath(QStringLiteral(".local/state"))));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(Home.filePath(QStringLiteral(".cache"))));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void ProcessEventsBriefly() {
   QCoreApplication::processEvents();

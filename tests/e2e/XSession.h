@@ -9,11 +9,31 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 namespace E2e {
+
+// The environment of this process, which every program of the tests inherits, made the same on
+// every machine: the C locale with UTF-8 (the program takes its decimal separator from the
+// locale), an empty home folder of its own that is removed with this object (openbox and Qt read
+// their settings from the home folder and the XDG folders in it), and none of the caller's desktop
+// settings. Made before the first program starts.
+class TTestEnvironment {
+ public:
+  TTestEnvironment();
+  TTestEnvironment(const TTestEnvironment&) = delete;
+  TTestEnvironment& operator=(const TTestEnvironment&) = delete;
+
+  bool Ready() const { return FError.isEmpty(); }
+  const QString& Error() const { return FError; }
+
+ private:
+  QTemporaryDir FHome;
+  QString FError;
+};
 
 // Xvfb on a display number it picks itself (so it never collides with another X server).
 class TXServer {

@@ -213,17 +213,20 @@ class ProgramUnderReader(unittest.TestCase):
         self.FProgram = Session.Start([Program], stdout=self.FOutput, stderr=subprocess.STDOUT)
         self.addCleanup(self.FOutput.close)
         self.addCleanup(Stop, self.FProgram)
-        self.FControls = PollUntil(StartTimeout, self.Controls)
-        self.assertIsNone(self.FProgram.poll(), "the program ended early")
-        self.assertTrue(self.FControls, "the program did not appear on the accessibility bus:\n" + self.Output())
+        self.FControls = PollUntil(StartTimeout, lambda: self.FProgram.poll() is not None or self.Controls(True))
+        self.assertIsNone(self.FProgram.poll(), "the program ended early:\n" + self.Output())
+        if not self.FControls:
+            Why = "did not appear on the accessibility bus" if self.Controls(False) is None else \
+                "showed no canvas (トロコイドの図): its window did not settle at its first size"
+            self.fail("the program " + Why + ":\n" + self.Output())
 
     def Output(self):
         self.FOutput.seek(0)
         return self.FOutput.read().decode(errors="replace")
 
-    def Controls(self):
-        """Everything the program shows the reader, once its canvas is there (made once the window
-        has settled at its first size, with the first picture); None before."""
+    def Controls(self, WithCanvas):
+        """Everything the program shows the reader (WithCanvas: once its canvas is there, made once
+        the window has settled at its first size, with the first picture); None before."""
         Desktop = pyatspi.Registry.getDesktop(0)
         for Index in range(Desktop.childCount):
             Application = Desktop.getChildAtIndex(Index)
@@ -233,7 +236,7 @@ class ProgramUnderReader(unittest.TestCase):
                 Controls = Descendants(Application)
             except GLib.GError:
                 continue  # it left the bus, or is not on it yet
-            if any(Control.name == "トロコイドの図" for Control in Controls):
+            if not WithCanvas or any(Control.name == "トロコイドの図" for Control in Controls):
                 return Controls
         return None
 

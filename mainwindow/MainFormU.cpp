@@ -67,6 +67,7 @@ Platform::TEdit* EditBox(QWidget* Parent, const char* Name, const QString& Text,
 }
 
 constexpr int SettleMs = 300;
+constexpr QSize RestoredSize(856, 511);
 
 }  // namespace
 
@@ -87,10 +88,10 @@ void TFormMain::CreateControls() {
   setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false, true));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  resize(856, 511);  // the client area; the frame comes from the window manager
+  resize(RestoredSize);  // the client area; the frame comes from the window manager
   if (QScreen* Screen = QGuiApplication::primaryScreen()) {
     const QRect Available = Screen->availableGeometry();
-    move(Available.center() - QPoint(856 / 2, 511 / 2));
+    move(Available.center() - QPoint(RestoredSize.width() / 2, RestoredSize.height() / 2));
   }
 
   PanelMain = Named(new Platform::TPanel(this), "PanelMain");
@@ -261,6 +262,9 @@ void TFormMain::changeEvent(QEvent* Event) {
 bool TFormMain::LooksMaximised() const {
   const QScreen* Screen = screen();
   if (Screen == nullptr || !(windowState() & Qt::WindowMaximized)) return false;
+  // A Wayland client is not told the work area (the shell's panels are the compositor's), and it
+  // draws its own frame: maximised, it has the size the compositor gave it instead of its own.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return size() != RestoredSize;
   constexpr int Slack = 8;  // pixels of frame the window manager may leave around a maximised window
   const QRect Available = Screen->availableGeometry();
   const QRect Frame = frameGeometry();

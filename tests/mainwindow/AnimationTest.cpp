@@ -59,21 +59,21 @@ TEST_F(AnimationTest, TickCountsAndLengths) {
 // the next tick draws that angle and ends it.
 TEST_F(AnimationTest, AnAngleLandingExactlyOnTheEndTakesOneMoreTick) {
   Start();
-  // Rotations whose end angle, rotations × 2 × π in doubles, is exactly 0.15: where three steps of
-  // 0.05 from 0 come to.
-  SetBoxes(*Form, "1", "2.5", "0.0238732414637843");
+  // Rotations whose end angle, rotations × 2 × π in doubles, is exactly 0.3: where six steps of
+  // 0.05 from 0 come to, added in extended precision or in double alike.
+  SetBoxes(*Form, "1", "2.5", "0.0477464829275686");
   Form->ButtonDrawClick();
-  ASSERT_EQ(TotalAngle, 0.15);
-  for (int Tick = 1; Tick <= 3; ++Tick) {
+  ASSERT_EQ(TotalAngle, 0.3);
+  for (int Tick = 1; Tick <= 6; ++Tick) {
     Form->TimerTimer();
     ASSERT_TRUE(Form->Timer->Enabled()) << "ended by tick " << Tick << " at the angle " << Angle;
   }
-  ASSERT_EQ(Angle, TotalAngle) << "the third step lands on the end";
+  ASSERT_EQ(Angle, TotalAngle) << "the sixth step lands on the end";
   EXPECT_EQ(Form->EditNagasa->text(), "?");
   Form->TimerTimer();
-  EXPECT_FALSE(Form->Timer->Enabled()) << "the fourth tick ends the run";
+  EXPECT_FALSE(Form->Timer->Enabled()) << "the seventh tick ends the run";
   EXPECT_EQ(Angle, TotalAngle);
-  EXPECT_EQ(Form->EditNagasa->text(), "0.2259");
+  EXPECT_EQ(Form->EditNagasa->text(), "0.4574");
   EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
 }
 

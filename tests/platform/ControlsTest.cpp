@@ -73,9 +73,10 @@ TEST(TrackBar, EveryUserNotificationFiresAlsoWithoutAChange) {
   std::vector<int> Seen;
   Bar->SetOnChange([&] { Seen.push_back(Bar->Position()); });
 
-  // A click on the track beyond the thumb at the end: a page step that cannot move.
+  // At the end the thumb covers the end of the track: a click there presses and releases the
+  // thumb, which notifies without a move (the end of a drag).
   QTest::mouseClick(Bar, Qt::LeftButton, {}, QPoint(295, 15));
-  ASSERT_FALSE(Seen.empty()) << "a click at the end still notifies";
+  ASSERT_FALSE(Seen.empty()) << "a click on the thumb still notifies";
   EXPECT_EQ(Seen.back(), 10);
 
   // A click on the track on the left: the position seen is the new one.

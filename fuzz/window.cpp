@@ -581,10 +581,11 @@ void Tick() {
 void Resize(const TAction& A) {
   static constexpr int Sizes[] = {1, 40, 200, 400, 640, 856, 1024, 1920, 3000};
   // A user drags the edges of a restored window only: a window manager restores a maximised one
-  // before it lets it be resized.
+  // first (an action of its own).
   if (A.A % 4 >= 2 && Form->isMaximized()) {
     Form->showNormal();
     QCoreApplication::processEvents();
+    return;
   }
   switch (A.A % 4) {
     case 0:
@@ -847,9 +848,10 @@ void AfterTheSequence() {
   if (Reports > 1) Fail("more than one report from the ticks after the sequence");
 
   // The program is never left stuck: a fresh run with 1, 1, 1 gives the known length.
+  // The window shows the whole of its controls again (restored first: a maximised window that
+  // was given another size takes the screen again only from the restored state).
+  Final("restore the window", [] { Form->showNormal(); });
   Final("maximise the window", [] {
-    // A resize keeps the maximised state; the window leaves it first to take the screen again.
-    Form->showNormal();
     Form->showMaximized();
     Form->activateWindow();
   });

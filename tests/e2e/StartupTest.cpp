@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QTimer>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "ProgramOnX.h"
 
 using namespace E2e;
+using namespace std::chrono_literals;
 
 TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
@@ -32,14 +34,25 @@ TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
 // window without a window manager is given to settle. The canvas still gets the maximised size.
 TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeArea) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  // Openbox names its check window before it has finished starting, and a window that asks to be
+  // mapped while it is stopped then is never managed. A request that only its event loop answers
+  // (one more desktop) shows that it is past that.
+  const QList<int> Desktops =
+      CardinalProperty({QStringLiteral("-root")}, QStringLiteral("_NET_NUMBER_OF_DESKTOPS"));
+  ASSERT_EQ(Desktops.size(), 1);
+  ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("set_num_desktops"), QString::number(Desktops[0] + 1)}));
+  ASSERT_TRUE(PollUntil(10s, [&] {
+    return CardinalProperty({QStringLiteral("-root")}, QStringLiteral("_NET_NUMBER_OF_DESKTOPS")) ==
+           QList<int>{Desktops[0] + 1};
+  })) << "openbox did not answer a request";
   const pid_t Openbox = static_cast<pid_t>(WindowManager.Pid());
   ASSERT_EQ(kill(Openbox, SIGSTOP), 0);
-  // Goes on while the program is being started: the test's polling runs the timer.
-  QTimer::singleShot(1500, [Openbox] { kill(Openbox, SIGCONT); });
-  const struct TResume {
-    pid_t Pid;
-    ~TResume() { kill(Pid, SIGCONT); }
-  } Resume{Openbox};
+  // Goes on while the program is being started, whatever the test is doing then (a window manager
+  // stopped in the middle of a server grab holds up every client of the X server, the test's too).
+  const std::jthread Resume([Openbox] {
+    std::this_thread::sleep_for(1500ms);
+    kill(Openbox, SIGCONT);
+  });
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
   CheckFirstFrame();

@@ -1,6 +1,7 @@
 #include "PressGuard.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -31,6 +32,13 @@ TPressGuard::~TPressGuard() {
 
 void TPressGuard::CancelPress() {
   if (Current != nullptr) Current->Release();
+}
+
+void TPressGuard::EndReportedPress(QAbstractSlider* Slider, const QMouseEvent* Press) {
+  QMouseEvent Up(QEvent::MouseButtonRelease, Press->position(), Press->scenePosition(),
+                 Press->globalPosition(), Press->button(), Qt::NoButton, Press->modifiers());
+  const QSignalBlocker Quiet(Slider);
+  QCoreApplication::sendEvent(Slider, &Up);
 }
 
 bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <cstdint>
 
+class QAbstractSlider;
+class QMouseEvent;
 class QWindow;
 
 namespace Platform {
@@ -27,6 +29,11 @@ class TPressGuard : public QObject {
 
   // Ends the press in progress, if any, as if every button held had been released.
   static void CancelPress();
+
+  // Ends what is left of Press on Slider after a report that came while Slider handled it: Qt
+  // goes on after the step that was reported and may start a repeat or a drag. The control lets go
+  // as on a release, without notifying anyone: the report already answered this action.
+  static void EndReportedPress(QAbstractSlider* Slider, const QMouseEvent* Press);
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;

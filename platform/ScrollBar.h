@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <cstdint>
 #include <functional>
 
 namespace Platform {
@@ -23,6 +24,8 @@ class TScrollBar : public QScrollBar {
  private:
   std::function<void()> FOnChange;
   bool FSettingPosition = false;
+  bool FInPress = false;              // a mouse press is being handled
+  std::uint64_t FReportsAtPress = 0;  // reports made before it
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ErrorReport.h"
+#include "PressGuard.h"
 
 namespace Platform {
 
@@ -26,16 +27,24 @@ void TTrackBar::SetPosition(int Position) {
 // Qt reports the action before it moves the slider; the position is taken over here, so that the
 // change event sees it, and Qt's own update afterwards finds nothing left to change.
 void TTrackBar::UserAction() {
+  // A press whose step was reported is over: Qt's further steps of it notify no one.
+  if (FInPress && ReportCount() != FReportsAtPress) return;
   setValue(sliderPosition());
   Guarded([this] { Fire(); });
 }
 
-// A click on the track steps once and then arms Qt's repeat. When that step was reported, the
-// report has ended the press: nothing may repeat after it.
+// A click on the track steps once and then arms Qt's repeat; a click that sets the position at
+// once (the middle button) steps and then starts a drag. When the step was reported, the report has
+// ended the press: nothing may repeat or drag after it.
 void TTrackBar::mousePressEvent(QMouseEvent* Event) {
-  const std::uint64_t Before = ReportCount();
+  FReportsAtPress = ReportCount();
+  FInPress = true;
   QSlider::mousePressEvent(Event);
-  if (ReportCount() != Before) setRepeatAction(SliderNoAction);
+  FInPress = false;
+  if (ReportCount() != FReportsAtPress) {
+    setRepeatAction(SliderNoAction);
+    TPressGuard::EndReportedPress(this, Event);
+  }
 }
 
 void TTrackBar::Fire() {

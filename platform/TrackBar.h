@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSlider>
+#include <cstdint>
 #include <functional>
 
 namespace Platform {
@@ -27,6 +28,8 @@ class TTrackBar : public QSlider {
   void Fire();
 
   std::function<void()> FOnChange;
+  bool FInPress = false;              // a mouse press is being handled
+  std::uint64_t FReportsAtPress = 0;  // reports made before it
 };
 
 }  // namespace Platform

@@ -64,6 +64,7 @@ class PressGuardTest : public ::testing::Test {
   ~PressGuardTest() override {
     // Whatever a test left held goes up before the next test.
     QTest::mouseRelease(Handle(), Qt::LeftButton, {}, Centre(Window));
+    QTest::mouseRelease(Handle(), Qt::MiddleButton, {}, Centre(Window));
   }
 
   void Change() {
@@ -97,6 +98,7 @@ class PressGuardTest : public ::testing::Test {
 // is not needed to end it.
 struct TRepeatingPress {
   const char* Name;
+  Qt::MouseButton Button;
   std::function<QPoint(PressGuardTest&)> At;  // in the window
   std::function<QAbstractSlider*(PressGuardTest&)> Control;
 };
@@ -106,8 +108,8 @@ class PressGuardRepeat : public PressGuardTest, public ::testing::WithParamInter
 TEST_P(PressGuardRepeat, AReportedStepEndsThePressAndNothingRepeats) {
   const TRepeatingPress& Row = GetParam();
   Failing = true;
-  QTest::mousePress(Handle(), Qt::LeftButton, {}, Row.At(*this));
-  ASSERT_EQ(Reports.Messages.size(), 1) << "the first step is reported";
+  QTest::mousePress(Handle(), Row.Button, {}, Row.At(*this));
+  ASSERT_EQ(Reports.Messages.size(), 1) << "the first step is reported, and nothing after it";
   QAbstractSlider* Control = Row.Control(*this);
   EXPECT_EQ(TSliderPeek::Repeat(Control), QAbstractSlider::SliderNoAction);
   EXPECT_FALSE(Control->isSliderDown());
@@ -118,13 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, PressGuardRepeat,
     ::testing::Values(
         // The slider arms its repeat only after the first step, that is after the report.
-        TRepeatingPress{"SliderTrackRightOfTheThumb",
+        TRepeatingPress{"SliderTrackRightOfTheThumb", Qt::LeftButton,
                         [](PressGuardTest& T) { return T.In(T.Slider, QPoint(T.Slider.width() - 5, 15)); },
                         [](PressGuardTest& T) -> QAbstractSlider* { return &T.Slider; }},
-        TRepeatingPress{"ScrollBarRightArrow",
+        TRepeatingPress{"ScrollBarRightArrow", Qt::LeftButton,
                         [](PressGuardTest& T) { return T.In(T.Bar, QPoint(T.Bar.width() - 4, 8)); },
                         [](PressGuardTest& T) -> QAbstractSlider* { return &T.Bar; }},
-        TRepeatingPress{"ScrollBarTrack",
+        TRepeatingPress{"ScrollBarTrack", Qt::LeftButton,
+                        [](PressGuardTest& T) { return T.In(T.Bar, QPoint(T.Bar.width() / 2 + 60, 8)); },
+                        [](PressGuardTest& T) -> QAbstractSlider* { return &T.Bar; }},
+        // The middle button sets the position at once, steps once more and then starts a drag.
+        TRepeatingPress{"SliderTrackMiddleButton", Qt::MiddleButton,
+                        [](PressGuardTest& T) { return T.In(T.Slider, QPoint(T.Slider.width() - 5, 15)); },
+                        [](PressGuardTest& T) -> QAbstractSlider* { return &T.Slider; }},
+        TRepeatingPress{"ScrollBarTrackMiddleButton", Qt::MiddleButton,
                         [](PressGuardTest& T) { return T.In(T.Bar, QPoint(T.Bar.width() / 2 + 60, 8)); },
                         [](PressGuardTest& T) -> QAbstractSlider* { return &T.Bar; }}),
     RowName<TRepeatingPress>);

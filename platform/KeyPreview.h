@@ -3,10 +3,11 @@
 // First the dialog keys: Tab and Shift+Tab move the focus (Qt does that); Enter with no Shift,
 // Ctrl or Alt presses the focused button, or else the default button, whatever control has the
 // focus (an edit box keeps it); while the focused control does not take arrow keys (a button or a
-// panel), Left and Up move the focus to the previous and Right and Down to the next of the controls
-// that share its parent, panels included. Every other key-down goes to the window's key-down handler and is
-// then taken away from the control, except what an edit box needs to be typed into: characters, Backspace,
-// and Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z. Input through an input method is not a key-down and is left alone.
+// panel), Left and Up move the focus to the previous and Right and Down to the next of the
+// controls that share its parent, panels included. Every other key-down goes to the window's
+// key-down handler and is then taken away from the control, except what an edit box needs to be
+// typed into: characters, Backspace, and Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z. Input through an input
+// method is not a key-down and is left alone.
 #pragma once
 
 #include <QObject>

@@ -304,6 +304,12 @@ void PushKey(TKind Kind, Qt::Key Key, const QString& Text, Qt::KeyboardModifiers
 
 void PushMouse(TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods, std::optional<TTarget> Target,
                bool Quick = false) {
+  // The pointer moves to a press or a release elsewhere before the button changes, as real input
+  // does (Qt would otherwise make up the move as part of the press).
+  if (Target && Kind != TKind::Move) {
+    PushMouse(TKind::Move, Qt::NoButton, Mods, Target);
+    Target.reset();
+  }
   TAction A;
   A.Kind = Kind;
   A.Button = Button;
@@ -806,11 +812,14 @@ void Final(const char* What, F&& Action) {
   if (BoxAnswered) ExpectNoPress((std::string("after a box was answered (") + What + ")").c_str());
 }
 
-void ClickAt(QWidget* W) {
-  const QPoint P = W->mapTo(Form.get(), W->rect().center());
-  Pointer = P;
-  QTest::mousePress(FormWindow(), Qt::LeftButton, {}, P);
-  QTest::mouseRelease(FormWindow(), Qt::LeftButton, {}, P);
+void MoveTo(QWidget* W) {
+  Pointer = W->mapTo(Form.get(), W->rect().center());
+  QTest::mouseMove(FormWindow(), Pointer);
+}
+
+void Click() {
+  QTest::mousePress(FormWindow(), Qt::LeftButton, {}, Pointer);
+  QTest::mouseRelease(FormWindow(), Qt::LeftButton, {}, Pointer);
 }
 
 void Type(const char* Text) {
@@ -862,13 +871,17 @@ void AfterTheSequence() {
            Str(Box->objectName()) + " at " +
            std::to_string(Box->mapTo(Form.get(), Box->rect().center()).x()) + "," +
            std::to_string(Box->mapTo(Form.get(), Box->rect().center()).y()));
-  Final("click EditNagasa", [] { ClickAt(Form->EditNagasa); });
-  Final("click EditHankei", [] { ClickAt(Form->EditHankei); });
+  Final("move to EditNagasa", [] { MoveTo(Form->EditNagasa); });
+  Final("click EditNagasa", [] { Click(); });
+  Final("move to EditHankei", [] { MoveTo(Form->EditHankei); });
+  Final("click EditHankei", [] { Click(); });
   if (!Form->EditHankei->text().isEmpty()) Fail("EditHankei was not emptied when entered");
   Final("type 1", [] { Type("1"); });
-  Final("click EditCP", [] { ClickAt(Form->EditCP); });
+  Final("move to EditCP", [] { MoveTo(Form->EditCP); });
+  Final("click EditCP", [] { Click(); });
   Final("type 1", [] { Type("1"); });
-  Final("click EditKai", [] { ClickAt(Form->EditKai); });
+  Final("move to EditKai", [] { MoveTo(Form->EditKai); });
+  Final("click EditKai", [] { Click(); });
   Final("type 1", [] { Type("1"); });
   Final("Enter",
         [] { QTest::sendKeyEvent(QTest::Click, FormWindow(), Qt::Key_Return, QStringLiteral("\r"), {}); });

@@ -700,8 +700,9 @@ void OpenBox(const QString& Message) {
   Box.show();
   QCoreApplication::processEvents();
   const int Takes = In->Byte() % kMaxBoxActions;
+  int Taken = 0;
   ++Depth;
-  for (int I = 0; I < Takes; ++I) {
+  for (; Taken < Takes; ++Taken) {
     const std::optional<TAction> A = Next();
     if (!A) break;
     Do(*A, Box.windowHandle());
@@ -713,7 +714,7 @@ void OpenBox(const QString& Message) {
   Form->activateWindow();
   QCoreApplication::processEvents();
   BoxAnswered = true;
-  Note("box answered after %d actions", Takes);
+  Note("box answered after %d actions", Taken);
 }
 
 // ---------------------------------------------------------------------------------------------

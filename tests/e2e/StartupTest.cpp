@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QRegularExpression>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -11,6 +13,16 @@
 
 using namespace E2e;
 using namespace std::chrono_literals;
+
+namespace {
+// Whether the window manager lists the window among the ones it manages.
+bool Managed(const QString& Id) {
+  const TToolResult List =
+      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+  return List.Finished && List.ExitCode == 0 &&
+         List.Output.split(QRegularExpression(QStringLiteral("[\\s,#:]+"))).contains(Id);
+}
+}  // namespace
 
 TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
@@ -35,16 +47,23 @@ TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
 TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeArea) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
   // Openbox names its check window before it has finished starting, and a window that asks to be
-  // mapped while it is stopped then is never managed. A request that only its event loop answers
-  // (one more desktop) shows that it is past that.
-  const QList<int> Desktops =
-      CardinalProperty({QStringLiteral("-root")}, QStringLiteral("_NET_NUMBER_OF_DESKTOPS"));
-  ASSERT_EQ(Desktops.size(), 1);
-  ASSERT_NO_FATAL_FAILURE(Xdotool({QStringLiteral("set_num_desktops"), QString::number(Desktops[0] + 1)}));
-  ASSERT_TRUE(PollUntil(10s, [&] {
-    return CardinalProperty({QStringLiteral("-root")}, QStringLiteral("_NET_NUMBER_OF_DESKTOPS")) ==
-           QList<int>{Desktops[0] + 1};
-  })) << "openbox did not answer a request";
+  // mapped then may never be managed (it may be so while it is stopped, too). A window of the
+  // test's own, asked for again until openbox manages it, and given up again, shows that openbox
+  // is past that.
+  {
+    QWindow Probe;
+    Probe.resize(40, 40);
+    const QString Id = QStringLiteral("0x%1").arg(Probe.winId(), 0, 16);
+    const bool Taken = PollUntil(20s, [&] {
+      Probe.show();
+      if (PollUntil(1s, [&] { return Managed(Id); })) return true;
+      Probe.hide();
+      return false;
+    });
+    ASSERT_TRUE(Taken) << "openbox did not manage a window";
+    Probe.hide();
+    ASSERT_TRUE(PollUntil(10s, [&] { return !Managed(Id); })) << "openbox did not let a window go";
+  }
   const pid_t Openbox = static_cast<pid_t>(WindowManager.Pid());
   ASSERT_EQ(kill(Openbox, SIGSTOP), 0);
   // Goes on while the program is being started, whatever the test is doing then (a window manager

@@ -26,9 +26,10 @@ constexpr int BorderSlack = 8;
 constexpr int TitleBarMaxHeight = 48;
 
 // The text of the program's last request of this name to its toplevel window, as the Wayland
-// client library logs it: -> xdg_toplevel@14.set_title("...").
+// client library logs it: -> xdg_toplevel@14.set_title("..."), or xdg_toplevel#14 from libwayland
+// 1.23 (Debian 13) on.
 QString ToplevelRequest(const QString& Log, const QString& Request) {
-  const QRegularExpression Pattern(QStringLiteral("-> xdg_toplevel@\\d+\\.%1\\(\"(.*)\"\\)").arg(Request));
+  const QRegularExpression Pattern(QStringLiteral("-> xdg_toplevel[@#]\\d+\\.%1\\(\"(.*)\"\\)").arg(Request));
   QString Text;
   for (QRegularExpressionMatchIterator It = Pattern.globalMatch(Log); It.hasNext();)
     Text = It.next().captured(1);

@@ -1,4 +1,5 @@
-// Names and descriptions for screen readers, in the language of the window.
+// Names and descriptions for screen readers, in the language of the window, and the roles they hear.
+#include <QAccessibleWidget>
 #include <QLabel>
 
 #include "Button.h"
@@ -16,9 +17,20 @@ void Describe(QWidget* Control, const QString& Name, const QString& Description 
   Control->setAccessibleName(Name);
   if (!Description.isEmpty()) Control->setAccessibleDescription(Description);
 }
+
+// A panel groups controls. As a plain frame, the toolkit would call it a border, which the AT-SPI
+// bridge of Qt 6.4 passes on as a frame: the role of a top-level window, so a reader would announce
+// each strip as a window of its own (later Qt releases say panel).
+QAccessibleInterface* PanelInterface(const QString& ClassName, QObject* Object) {
+  if (ClassName != QLatin1String(Platform::TPanel::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Grouping);
+}
 }  // namespace
 
 void TFormMain::DescribeControls() {
+  // Before any reader can ask: the toolkit keeps the first interface it makes for a widget, and its
+  // bridge starts answering only once the event loop runs.
+  QAccessible::installFactory(PanelInterface);
   Describe(this, QStringLiteral("トロコイド"),
            QStringLiteral("円が x 軸の上を転がり、円に固定された点がトロコイドを描きます"));
   Describe(PanelImage, QStringLiteral("図"));

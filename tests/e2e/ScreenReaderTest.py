@@ -241,12 +241,15 @@ class ProgramUnderReader(unittest.TestCase):
         return None
 
     def Find(self, Name, Role):
-        Found = [Control for Control in self.FControls if Control.name == Name and Control.getRoleName() == Role]
-        self.assertEqual(len(Found), 1, "controls named %s with the role %s" % (Name, Role))
+        """The one control of this name and role. Roles are compared as AT-SPI numbers: the names the
+        library gives them change between releases (Debian 12's "push button" is "button" in Debian 13)."""
+        Found = [Control for Control in self.FControls if Control.name == Name and Control.getRole() == Role]
+        self.assertEqual(len(Found), 1, "controls named %s with the role %s; all: %s" % (
+            Name, Role, [(Control.name, Control.getRoleName()) for Control in self.FControls]))
         return Found[0]
 
     def Press(self, Name):
-        Action = self.Find(Name, "push button").queryAction()
+        Action = self.Find(Name, pyatspi.ROLE_PUSH_BUTTON).queryAction()
         Names = [Action.getName(Index) for Index in range(Action.nActions)]
         self.assertIn("Press", Names, "the actions of %s" % Name)
         self.assertTrue(Action.doAction(Names.index("Press")), "pressing %s" % Name)
@@ -257,30 +260,30 @@ class ProgramUnderReader(unittest.TestCase):
     def testEveryControlIsFoundUnderItsJapaneseName(self):
         # Each row: a name the reader announces and the kind it announces with it.
         Expected = [
-            ("トロコイド", "filler"),  # the window
-            ("図", "frame"),  # the picture panel
-            ("拡大率", "slider"),
-            ("横スクロール", "scroll bar"),
-            ("縦スクロール", "scroll bar"),
-            ("トロコイドの図", "filler"),  # the canvas
-            ("設定", "frame"),  # the right panel and its strips
-            ("円の半径", "frame"),
-            ("円の半径", "text"),
-            ("中心から点まで", "frame"),
-            ("中心から点までの距離", "text"),
-            ("回転数", "frame"),
-            ("回転数", "text"),
-            ("長さ", "frame"),
-            ("長さ", "text"),
-            ("速さ", "frame"),
-            ("早い、遅い", "label"),
-            ("速さ", "slider"),
-            ("描画", "push button"),
-            ("終了", "frame"),
-            ("終了", "push button"),
+            ("トロコイド", pyatspi.ROLE_FILLER),  # the window
+            ("図", pyatspi.ROLE_PANEL),  # the picture panel
+            ("拡大率", pyatspi.ROLE_SLIDER),
+            ("横スクロール", pyatspi.ROLE_SCROLL_BAR),
+            ("縦スクロール", pyatspi.ROLE_SCROLL_BAR),
+            ("トロコイドの図", pyatspi.ROLE_FILLER),  # the canvas
+            ("設定", pyatspi.ROLE_PANEL),  # the right panel and its strips
+            ("円の半径", pyatspi.ROLE_PANEL),
+            ("円の半径", pyatspi.ROLE_TEXT),
+            ("中心から点まで", pyatspi.ROLE_PANEL),
+            ("中心から点までの距離", pyatspi.ROLE_TEXT),
+            ("回転数", pyatspi.ROLE_PANEL),
+            ("回転数", pyatspi.ROLE_TEXT),
+            ("長さ", pyatspi.ROLE_PANEL),
+            ("長さ", pyatspi.ROLE_TEXT),
+            ("速さ", pyatspi.ROLE_PANEL),
+            ("早い、遅い", pyatspi.ROLE_LABEL),
+            ("速さ", pyatspi.ROLE_SLIDER),
+            ("描画", pyatspi.ROLE_PUSH_BUTTON),
+            ("終了", pyatspi.ROLE_PANEL),
+            ("終了", pyatspi.ROLE_PUSH_BUTTON),
         ]
         for Name, Role in Expected:
-            with self.subTest(name=Name, role=Role):
+            with self.subTest(name=Name, role=str(Role)):
                 self.Find(Name, Role)
         Unnamed = [Control.getRoleName() for Control in self.FControls if not Control.name]
         self.assertEqual(Unnamed, [], "controls without a name")
@@ -294,7 +297,7 @@ class ProgramUnderReader(unittest.TestCase):
                  ("長さ", True, "?")]
         for Name, ReadOnly, Text in Boxes:
             with self.subTest(box=Name):
-                Box = self.Find(Name, "text")
+                Box = self.Find(Name, pyatspi.ROLE_TEXT)
                 States = Box.getState()
                 self.assertEqual(States.contains(pyatspi.STATE_READ_ONLY), ReadOnly, "read-only")
                 if not ReadOnly:
@@ -305,10 +308,10 @@ class ProgramUnderReader(unittest.TestCase):
         # Each differs from the box's text at start, so a box left unset gives another length: half a
         # turn of a point on the rim of a circle of radius 2 traces half a cycloid arch, 4 radii long.
         for Name, Text in [("円の半径", "2"), ("中心から点までの距離", "2"), ("回転数", "0.5")]:
-            Box = self.Find(Name, "text")
+            Box = self.Find(Name, pyatspi.ROLE_TEXT)
             self.assertTrue(Box.queryEditableText().setTextContents(Text), "setting " + Name)
             self.assertEqual(self.Text(Box), Text, Name)
-        Length = self.Find("長さ", "text")
+        Length = self.Find("長さ", pyatspi.ROLE_TEXT)
         self.Press("描画")
         Read = PollUntil(RunTimeout, lambda: self.FProgram.poll() is None and self.Text(Length) not in ("", "?")
                          and self.Text(Length))

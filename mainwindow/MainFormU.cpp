@@ -234,10 +234,7 @@ void TFormMain::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   if (FShown) return;
   FShown = true;
-  if (LooksMaximised())
-    Platform::Guarded([this] { FirstShowingSettled(); });
-  else if (!Platform::WindowManagerMaximises())
-    FSettleTimer.start();
+  if (!SettleIfMaximised() && !Platform::WindowManagerMaximises()) FSettleTimer.start();
   // Otherwise the window manager's resize and move bring the maximised size, however late.
 }
 
@@ -246,11 +243,8 @@ void TFormMain::showEvent(QShowEvent* Event) {
 // the window at the size it settles at.
 void TFormMain::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
-  if (Event->type() != QEvent::WindowStateChange || FImage != nullptr || !FShown) return;
-  if (LooksMaximised()) {
-    Platform::Guarded([this] { FirstShowingSettled(); });
+  if (Event->type() != QEvent::WindowStateChange || SettleIfMaximised() || FImage != nullptr || !FShown)
     return;
-  }
   const auto* Change = static_cast<QWindowStateChangeEvent*>(Event);
   if ((Change->oldState() & Qt::WindowMaximized) && !(windowState() & Qt::WindowMaximized) &&
       !FSettleTimer.isActive())
@@ -273,6 +267,13 @@ bool TFormMain::LooksMaximised() const {
          qAbs(Frame.height() - Available.height()) <= Slack;
 }
 
+// While the first showing waits: settles it once the window covers the work area.
+bool TFormMain::SettleIfMaximised() {
+  if (FImage != nullptr || !FShown || !LooksMaximised()) return false;
+  Platform::Guarded([this] { FirstShowingSettled(); });
+  return true;
+}
+
 // The first showing is over: the window is maximised, or no window manager will maximise it.
 void TFormMain::FirstShowingSettled() {
   FSettleTimer.stop();
@@ -283,15 +284,15 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
   if (FImage != nullptr)
     Platform::Guarded([this] { FormResize(); });
-  else if (FShown && LooksMaximised())
-    Platform::Guarded([this] { FirstShowingSettled(); });
+  else
+    SettleIfMaximised();
 }
 
 // A window manager that maximises the window may report the new size before the new position:
 // the window covers the work area only once both have arrived.
 void TFormMain::moveEvent(QMoveEvent* Event) {
   QWidget::moveEvent(Event);
-  if (FImage == nullptr && FShown && LooksMaximised()) Platform::Guarded([this] { FirstShowingSettled(); });
+  SettleIfMaximised();
 }
 
 void TFormMain::FormResize() {

@@ -120,6 +120,7 @@ class TFormMain : public QWidget {
   void DescribeControls();
   void DescribeImage();
   bool LooksMaximised() const;
+  bool SettleIfMaximised();
   void FirstShowingSettled();
   void ResizeView();
 

@@ -4,16 +4,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShowEvent>
 
 #include "AlignLayout.h"
 #include "Button.h"
 #include "CheckedInt.h"
 #include "Edit.h"
 #include "ErrorReport.h"
+#include "FirstShowing.h"
 #include "KeyPreview.h"
 #include "MyImageU.h"
 #include "Panel.h"
@@ -21,7 +20,6 @@
 #include "ScrollBar.h"
 #include "Timer.h"
 #include "TrackBar.h"
-#include "WindowManager.h"
 
 // The window's icon lives in this static library, whose resources must be registered by hand.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -66,7 +64,6 @@ Platform::TEdit* EditBox(QWidget* Parent, const char* Name, const QString& Text,
   return Edit;
 }
 
-constexpr int SettleMs = 300;
 constexpr QSize RestoredSize(856, 511);
 
 }  // namespace
@@ -200,9 +197,6 @@ void TFormMain::CreateControls() {
   QWidget::setTabOrder(EditNagasa, ButtonDraw);
   QWidget::setTabOrder(ButtonDraw, TrackBarHayasa);
   TrackBarUnit->setFocus(Qt::OtherFocusReason);
-
-  FSettleTimer.setSingleShot(true);
-  FSettleTimer.setInterval(SettleMs);
 }
 
 // The controls run these inside the error guard when the user causes them; set by the program,
@@ -224,75 +218,21 @@ void TFormMain::WireEvents() {
   new Platform::TPressGuard(this);
   // When the error report cancels the mouse capture, a drag in progress ends with it.
   Platform::SetOnCaptureCancelled([this] { FDragging = false; });
-  connect(&FSettleTimer, &QTimer::timeout, this,
-          [this] { Platform::Guarded([this] { FirstShowingSettled(); }); });
+  // The first showing is over once the desktop has given the window its size and stopped
+  // changing it: the canvas is made at that size.
+  FFirstShowing = new Platform::TFirstShowing(this, [this] {
+    Platform::Guarded([this] {
+      if (FImage == nullptr) FormResize();
+    });
+  });
 }
 
 void TFormMain::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
 
-void TFormMain::showEvent(QShowEvent* Event) {
-  QWidget::showEvent(Event);
-  if (FShown) return;
-  FShown = true;
-  if (!SettleIfMaximised() && !Platform::WindowManagerMaximises()) FSettleTimer.start();
-  // Otherwise the window manager's resize and move bring the maximised size, however late.
-}
-
-// A window manager may report the maximised state after the maximised size. One that takes the
-// maximised state back before the canvas was made (or a user who restores the window first) leaves
-// the window at the size it settles at.
-void TFormMain::changeEvent(QEvent* Event) {
-  QWidget::changeEvent(Event);
-  if (Event->type() != QEvent::WindowStateChange || SettleIfMaximised() || FImage != nullptr || !FShown)
-    return;
-  const auto* Change = static_cast<QWindowStateChangeEvent*>(Event);
-  if ((Change->oldState() & Qt::WindowMaximized) && !(windowState() & Qt::WindowMaximized) &&
-      !FSettleTimer.isActive())
-    FSettleTimer.start();
-}
-
-// Whether the window covers the screen's work area, as a maximised window does. A restored
-// window larger than the screen covers it too, but not from its corner and not exactly.
-bool TFormMain::LooksMaximised() const {
-  const QScreen* Screen = screen();
-  if (Screen == nullptr || !(windowState() & Qt::WindowMaximized)) return false;
-  // A Wayland client is not told the work area (the shell's panels are the compositor's), and it
-  // draws its own frame: maximised, it has the size the compositor gave it instead of its own.
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return size() != RestoredSize;
-  constexpr int Slack = 8;  // pixels of frame the window manager may leave around a maximised window
-  const QRect Available = Screen->availableGeometry();
-  const QRect Frame = frameGeometry();
-  return qAbs(Frame.left() - Available.left()) <= Slack && qAbs(Frame.top() - Available.top()) <= Slack &&
-         qAbs(Frame.width() - Available.width()) <= Slack &&
-         qAbs(Frame.height() - Available.height()) <= Slack;
-}
-
-// While the first showing waits: settles it once the window covers the work area.
-bool TFormMain::SettleIfMaximised() {
-  if (FImage != nullptr || !FShown || !LooksMaximised()) return false;
-  Platform::Guarded([this] { FirstShowingSettled(); });
-  return true;
-}
-
-// The first showing is over: the window is maximised, or no window manager will maximise it.
-void TFormMain::FirstShowingSettled() {
-  FSettleTimer.stop();
-  if (FImage == nullptr) FormResize();
-}
-
+// Until the first showing is over, a resize is the desktop still placing the window.
 void TFormMain::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  if (FImage != nullptr)
-    Platform::Guarded([this] { FormResize(); });
-  else
-    SettleIfMaximised();
-}
-
-// A window manager that maximises the window may report the new size before the new position:
-// the window covers the work area only once both have arrived.
-void TFormMain::moveEvent(QMoveEvent* Event) {
-  QWidget::moveEvent(Event);
-  SettleIfMaximised();
+  if (FImage != nullptr) Platform::Guarded([this] { FormResize(); });
 }
 
 void TFormMain::FormResize() {
@@ -315,6 +255,7 @@ void TFormMain::FormResize() {
     FHomeX = FImage->width() / 8;
     FHomeY = Platform::MulChecked(FImage->height() / 8, 5);
     FImage->SetOrigin(FHomeX, FHomeY);
+    qCDebug(StartupLog, "canvas %dx%d", FImage->width(), FImage->height());
     TrackBarUnit->SetPosition(30);
     TrackBarHayasa->SetPosition(5);
     return;

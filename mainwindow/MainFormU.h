@@ -3,14 +3,14 @@
 // layout, wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp and Animation.cpp.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
 class QLabel;
 namespace Platform {
+class TFirstShowing;
 class TKeyPreview;
-}
+}  // namespace Platform
 
 namespace MyImageU {
 class TMyImage;
@@ -71,6 +71,8 @@ class TFormMain : public QWidget {
   Platform::TButton* ButtonClose;
   Platform::TTimer* Timer;
 
+  // Tells when the desktop has given the window its size at start, which the canvas takes.
+  Platform::TFirstShowing* FFirstShowing = nullptr;
   // The plot canvas, owned by PanelImage; null until the window is first shown and laid out.
   MyImageU::TMyImage* FImage = nullptr;
   // The visible world rectangle: x of the left and right edges, y of the bottom and top edges.
@@ -109,25 +111,15 @@ class TFormMain : public QWidget {
   void DrawFrame();
 
  protected:
-  void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
-  void moveEvent(QMoveEvent* Event) override;
-  void changeEvent(QEvent* Event) override;
 
  private:
   void CreateControls();
   void WireEvents();
   void DescribeControls();
   void DescribeImage();
-  bool LooksMaximised() const;
-  bool SettleIfMaximised();
-  void FirstShowingSettled();
   void ResizeView();
 
-  // The canvas waits for the window to be shown maximised and laid out; without a window manager
-  // that maximises it, the canvas is made after this much settling time.
-  QTimer FSettleTimer;
-  bool FShown = false;
   Platform::TKeyPreview* FKeyPreview = nullptr;
 };
 

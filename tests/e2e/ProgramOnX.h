@@ -24,7 +24,6 @@ inline constexpr int RightPanelWidth = 182;
 inline constexpr int Bevel = 1;  // around the picture panel and the right panel
 inline constexpr int ZoomSliderWidth = 33;
 inline constexpr int ScrollBarThickness = 17;
-inline constexpr QSize RestoredClientSize(856, 511);
 // Edges found in the screenshot may differ this much from the layout with another style.
 inline constexpr int StyleTolerance = 3;
 

@@ -42,8 +42,8 @@ TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
 }
 
 // A window manager that maximises the window late (a loaded machine, a desktop still starting up):
-// openbox is stopped while the program starts and goes on 1.5 s later, long after the time that a
-// window without a window manager is given to settle. The canvas still gets the maximised size.
+// openbox is stopped while the program starts and goes on 1.5 s later, long after the quiet time
+// that tells a window that its desktop is done with it. The canvas still gets the maximised size.
 TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeArea) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
   // Openbox names its check window before it has finished starting, and a window that asks to be
@@ -78,16 +78,13 @@ TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeAr
   QuitWithCloseButton();
 }
 
-TEST_F(ProgramOnX, WithoutWindowManagerKeepsItsRestoredSizeDrawsTheFirstFrameAndQuits) {
+// Nothing will maximise the window on a bare X server: it takes the screen's work area itself.
+TEST_F(ProgramOnX, WithoutWindowManagerTakesTheWholeScreenDrawsTheFirstFrameAndQuits) {
   ASSERT_NO_FATAL_FAILURE(EnsureNoWindowManager());
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
 
-  EXPECT_EQ(Client.size(), RestoredClientSize);
-  // Centred on the screen, give or take the rounding of the centre.
-  const QPoint Offset = Client.center() - Shot.rect().center();
-  EXPECT_LE(std::abs(Offset.x()), 1);
-  EXPECT_LE(std::abs(Offset.y()), 1);
+  EXPECT_EQ(Describe(Client), Describe(Shot.rect()));
 
   CheckFirstFrame();
   QuitWithCloseButton();

@@ -1,10 +1,13 @@
-// When the canvas is made: at the maximised size, however long the window manager takes to
-// maximise the window; at the restored size only when no window manager will maximise it.
+// When the canvas is made: once the desktop has put the window on the screen and stopped changing
+// its size, at whatever size that is (maximised, tiled, or the work area that the window gives
+// itself where nothing will maximise it), and at the latest a few seconds after the first showing.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 
+#include "FirstShowing.h"
 #include "FormFixture.h"
 #include "Panel.h"
 #include "ScrollBar.h"
@@ -12,72 +15,113 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // The picture panel's 674×511 less its bevel, the zoom slider and the two scroll bars.
 constexpr QSize RestoredCanvas(622, 492);
 
-// More than the settling time that a window without a window manager is given.
-constexpr int LongerThanSettling = 1000;
+constexpr Platform::TFirstShowing::TTimes Times{.Quiet = 300ms, .Deadline = 3000ms};
+// Longer than the quiet time, well short of the deadline.
+constexpr int LongerThanQuiet = 1000;
 
 class FirstShowingTest : public FormFixture {
  protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    FOldTimes = Platform::TFirstShowing::SetTimes(Times);
+  }
   void TearDown() override {
     Platform::SetWindowManagerProbe(nullptr);
+    Platform::TFirstShowing::SetTimes(FOldTimes);
     FormFixture::TearDown();
   }
 
-  // Shows the window as a window manager first maps it: asked to be maximised, and not yet at
-  // that size. (Off screen, Qt would otherwise maximise it on the spot, as no window manager does.)
-  void ShowBeforeTheWindowManagerActs(bool WindowManagerRuns) {
+  // Shows the window as a desktop first sees it: asked to be maximised, and not yet on the screen.
+  // (Off screen, Qt would otherwise put it there maximised on the spot.)
+  void ShowBeforeTheDesktopActs(bool WindowManagerRuns) {
     Platform::SetWindowManagerProbe([WindowManagerRuns] { return WindowManagerRuns; });
     Form = std::make_unique<TFormMain>();
     Form->setAttribute(Qt::WA_DontShowOnScreen);
     Form->show();
     ASSERT_TRUE(Form->isMaximized()) << "the window asks to be maximised";
+    ASSERT_NE(Form->FFirstShowing, nullptr);
   }
-  // What a window manager does when it gets round to maximising the window: the size, then the
-  // state.
-  void Maximise() {
-    Form->setGeometry(Form->screen()->availableGeometry());
-    Form->setWindowState(Qt::WindowMaximized);
-  }
+  // The desktop puts the window on the screen, at the size it has by then.
+  void PutOnScreen() { Form->FFirstShowing->Exposed(); }
+
   bool CanvasMade(int Ms) {
     return QTest::qWaitFor([this] { return Form->FImage != nullptr; }, Ms);
   }
+  // The free area of the picture panel in a window of this inside size: the right panel, the
+  // bevel, the zoom slider and the scroll bars taken off.
+  QSize FreeArea(QSize Client) const {
+    return {Client.width() - Form->PanelMain->width() - 2 - Form->TrackBarUnit->width() -
+                Form->ScrollBarTate->width(),
+            Client.height() - 2 - Form->ScrollBarYoko->height()};
+  }
+  void ExpectCanvasOver(QSize Free) {
+    EXPECT_EQ(Form->FImage->size(), Free);
+    EXPECT_EQ(Form->FImage->Canvas().Size(), Free) << "the bitmap covers the free area";
+    EXPECT_TRUE(Reports.isEmpty());
+  }
+
+ private:
+  Platform::TFirstShowing::TTimes FOldTimes;
 };
 
+// A window manager that is slow to map the window (a loaded machine, a desktop still starting):
+// the canvas waits for it, and takes the size it maps the window at.
 TEST_F(FirstShowingTest, ASlowWindowManagerStillGetsACanvasOfTheMaximisedSize) {
-  ShowBeforeTheWindowManagerActs(true);
-  EXPECT_FALSE(CanvasMade(LongerThanSettling)) << "the canvas was made before the window was maximised";
-  Maximise();
+  ShowBeforeTheDesktopActs(true);
+  EXPECT_FALSE(CanvasMade(LongerThanQuiet)) << "the canvas was made before the window was on the screen";
+  Form->setGeometry(Form->screen()->availableGeometry());
+  Form->setWindowState(Qt::WindowMaximized);
+  PutOnScreen();
   ASSERT_TRUE(CanvasMade(5000));
-  // The free area of the picture panel in a window that covers the work area: the right panel,
-  // the bevel, the zoom slider and the scroll bars taken off.
-  const QSize Work = Form->screen()->availableGeometry().size();
-  const QSize Free(Work.width() - Form->PanelMain->width() - 2 - Form->TrackBarUnit->width() -
-                       Form->ScrollBarTate->width(),
-                   Work.height() - 2 - Form->ScrollBarYoko->height());
+  const QSize Free = FreeArea(Form->screen()->availableGeometry().size());
   EXPECT_NE(Free, RestoredCanvas);
-  EXPECT_EQ(Form->FImage->size(), Free);
-  EXPECT_EQ(Form->FImage->Canvas().Size(), Free) << "the bitmap covers the free area of the maximised window";
-  EXPECT_TRUE(Reports.isEmpty());
+  ExpectCanvasOver(Free);
 }
 
-TEST_F(FirstShowingTest, WithoutAWindowManagerTheRestoredSizeIsTheOneToUse) {
-  ShowBeforeTheWindowManagerActs(false);
-  ASSERT_TRUE(CanvasMade(5000));
-  EXPECT_EQ(Form->FImage->size(), RestoredCanvas);
-  EXPECT_EQ(Form->FImage->Canvas().Size(), Form->FImage->size());
-  EXPECT_TRUE(Reports.isEmpty());
-}
-
-// A window manager that gives up the maximised state (or a user who restores the window first):
-// the window settles at the size it has.
-TEST_F(FirstShowingTest, AWindowRestoredBeforeItWasMaximisedSettlesAtItsSize) {
-  ShowBeforeTheWindowManagerActs(true);
-  ASSERT_FALSE(CanvasMade(LongerThanSettling));
+// A tiling manager (or one whose bars take part of the screen without saying so) never grants
+// "maximised" and gives the window a size of its own, possibly after it came on the screen.
+TEST_F(FirstShowingTest, ASizeThatIsNotTheWorkAreaIsTakenOnceTheWindowStopsChanging) {
+  ShowBeforeTheDesktopActs(true);
+  PutOnScreen();
+  const QRect Tile = Form->screen()->availableGeometry().adjusted(2, 2, -2, -22);
   Form->setWindowState(Qt::WindowNoState);
+  Form->setGeometry(Tile);
   ASSERT_TRUE(CanvasMade(5000));
-  EXPECT_EQ(Form->FImage->size(), RestoredCanvas);
+  EXPECT_EQ(Form->size(), Tile.size());
+  ExpectCanvasOver(FreeArea(Tile.size()));
+}
+
+// Where nothing will maximise the window (a bare X server, a manager without the protocol), the
+// window gives itself the work area, as a maximised window would have.
+TEST_F(FirstShowingTest, WithoutAWindowManagerTheWindowTakesTheWorkAreaItself) {
+  ShowBeforeTheDesktopActs(false);
+  ASSERT_EQ(Form->size(), QSize(856, 511));
+  PutOnScreen();
+  ASSERT_TRUE(CanvasMade(5000));
+  const QRect Work = Form->screen()->availableGeometry();
+  // Inside the work area, with at most a frame's width of it left around the window.
+  constexpr int FrameSlack = 8;
+  EXPECT_TRUE(Work.contains(Form->geometry()));
+  EXPECT_GE(Form->width(), Work.width() - 2 * FrameSlack);
+  EXPECT_GE(Form->height(), Work.height() - 2 * FrameSlack);
+  EXPECT_NE(FreeArea(Form->size()), RestoredCanvas);
+  ExpectCanvasOver(FreeArea(Form->size()));
+}
+
+// A desktop that never puts the window on the screen (or takes for ever) still gets a canvas, at
+// the size the window has when the wait ends.
+TEST_F(FirstShowingTest, TheWaitEndsAtTheDeadlineWhateverTheDesktopDoes) {
+  QElapsedTimer Clock;
+  Clock.start();
+  ShowBeforeTheDesktopActs(true);
+  ASSERT_TRUE(CanvasMade(static_cast<int>(Times.Deadline.count()) + 5000));
+  EXPECT_GE(Clock.elapsed(), Times.Deadline.count()) << "the canvas was made before the deadline";
+  ExpectCanvasOver(RestoredCanvas);
 }
 
 }  // namespace

@@ -36,15 +36,6 @@ QString ToplevelRequest(const QString& Log, const QString& Request) {
   return Text;
 }
 
-// The first pixel from Start in steps of Step whose colour is not that of Start (the last pixel
-// of the screen if there is none).
-QPoint FirstOther(const QImage& Shot, QPoint Start, QPoint Step) {
-  const QRgb Colour = ColourAt(Shot, Start.x(), Start.y());
-  QPoint Point = Start;
-  while (Shot.rect().contains(Point + Step) && ColourAt(Shot, Point.x(), Point.y()) == Colour) Point += Step;
-  return Point;
-}
-
 // Pixels of Area for which Match holds.
 template <class TMatch>
 int CountPixels(const QImage& Shot, const QRect& Area, TMatch&& Match) {
@@ -91,9 +82,7 @@ class ProgramOnWeston : public ProgramOnX {
     const QRect Canvas = CanvasFromMarks(Shot, Marks);
     const int Row = Canvas.center().y(), Column = Canvas.left() + Canvas.width() / 4;
     const int Right = Shot.width() - 1, Bottom = Shot.height() - 1;
-    Client = QRect(
-        QPoint(FirstOther(Shot, {0, Row}, {1, 0}).x(), FirstOther(Shot, {Column, Panel}, {0, 1}).y()),
-        QPoint(FirstOther(Shot, {Right, Row}, {-1, 0}).x(), FirstOther(Shot, {Column, Bottom}, {0, -1}).y()));
+    Client = MaximisedWindowInside(Shot, Canvas, Panel);
     Border = ColourAt(Shot, 0, Row);
     struct TEdge {
       const char* Name;

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "FrameAnalysis.h"
+
 namespace E2e {
 
 using namespace std::chrono_literals;
@@ -42,7 +44,24 @@ QString Configuration() {
 
 TWestonSession* TheDesktop = nullptr;
 
+// The first pixel from Start in steps of Step whose colour is not that of Start (the last pixel
+// of the screen if there is none).
+QPoint FirstOther(const QImage& Shot, QPoint Start, QPoint Step) {
+  const QRgb Colour = ColourAt(Shot, Start.x(), Start.y());
+  QPoint Point = Start;
+  while (Shot.rect().contains(Point + Step) && ColourAt(Shot, Point.x(), Point.y()) == Colour) Point += Step;
+  return Point;
+}
+
 }  // namespace
+
+QRect MaximisedWindowInside(const QImage& Shot, const QRect& Canvas, int PanelHeight) {
+  const int Row = Canvas.center().y(), Column = Canvas.left() + Canvas.width() / 4;
+  const int Right = Shot.width() - 1, Bottom = Shot.height() - 1;
+  return {
+      QPoint(FirstOther(Shot, {0, Row}, {1, 0}).x(), FirstOther(Shot, {Column, PanelHeight}, {0, 1}).y()),
+      QPoint(FirstOther(Shot, {Right, Row}, {-1, 0}).x(), FirstOther(Shot, {Column, Bottom}, {0, -1}).y())};
+}
 
 void SetDesktop(TWestonSession* Desktop) { TheDesktop = Desktop; }
 

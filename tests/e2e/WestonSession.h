@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QTemporaryDir>
@@ -41,6 +42,12 @@ class TWestonSession {
   QString FError;
   int FPanelHeight = 0;
 };
+
+// The inside of a maximised window whose canvas is Canvas on a screenshot of the desktop below a
+// panel this high: found from the screen's edges inwards along the canvas's middle row and a
+// column at a quarter of its width (clear of the title and the icon), past the window's border,
+// which has one colour all round, to the bevels of the program's panels.
+QRect MaximisedWindowInside(const QImage& Shot, const QRect& Canvas, int PanelHeight);
 
 // The desktop that the test program shares among its tests; set by its main.
 void SetDesktop(TWestonSession* Desktop);

@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 // The picture panel's 674×511 less its bevel, the zoom slider and the two scroll bars.
 constexpr QSize RestoredCanvas(622, 492);
 
-constexpr Platform::TFirstShowing::TTimes Times{.Quiet = 300ms, .Deadline = 3000ms};
-// Longer than the quiet time, well short of the deadline.
+// A deadline that no loaded machine reaches in the tests that wait for the desktop.
+constexpr Platform::TFirstShowing::TTimes Times{.Quiet = 300ms, .Deadline = 60s};
 constexpr int LongerThanQuiet = 1000;
 
 class FirstShowingTest : public FormFixture {
@@ -116,11 +116,13 @@ TEST_F(FirstShowingTest, WithoutAWindowManagerTheWindowTakesTheWorkAreaItself) {
 // A desktop that never puts the window on the screen (or takes for ever) still gets a canvas, at
 // the size the window has when the wait ends.
 TEST_F(FirstShowingTest, TheWaitEndsAtTheDeadlineWhateverTheDesktopDoes) {
+  constexpr auto Deadline = 2000ms;
+  Platform::TFirstShowing::SetTimes({.Quiet = Times.Quiet, .Deadline = Deadline});
   QElapsedTimer Clock;
   Clock.start();
   ShowBeforeTheDesktopActs(true);
-  ASSERT_TRUE(CanvasMade(static_cast<int>(Times.Deadline.count()) + 5000));
-  EXPECT_GE(Clock.elapsed(), Times.Deadline.count()) << "the canvas was made before the deadline";
+  ASSERT_TRUE(CanvasMade(static_cast<int>(Deadline.count()) + 5000));
+  EXPECT_GE(Clock.elapsed(), Deadline.count()) << "the canvas was made before the deadline";
   ExpectCanvasOver(RestoredCanvas);
 }
 

@@ -120,10 +120,12 @@ TEST_F(NavigationTest, AfterClickingDrawTheArrowsMoveTheFocusAmongTheRightPanels
     QWidget* Focus;  // after the key
   };
   const TStep Steps[] = {
-      {Qt::Key_Right, Form->Panel1},      {Qt::Key_Down, Form->PanelClose},  {Qt::Key_Right, Form->PanelHankei},
-      {Qt::Key_Right, Form->PanelCP},     {Qt::Key_Down, Form->PanelKai},    {Qt::Key_Right, Form->PanelNagasa},
-      {Qt::Key_Right, Form->ButtonDraw},  {Qt::Key_Left, Form->PanelNagasa}, {Qt::Key_Up, Form->PanelKai},
-      {Qt::Key_Left, Form->PanelCP},      {Qt::Key_Up, Form->PanelHankei},   {Qt::Key_Left, Form->PanelClose},
+      {Qt::Key_Right, Form->Panel1},      {Qt::Key_Down, Form->PanelClose},
+      {Qt::Key_Right, Form->PanelHankei}, {Qt::Key_Right, Form->PanelCP},
+      {Qt::Key_Down, Form->PanelKai},     {Qt::Key_Right, Form->PanelNagasa},
+      {Qt::Key_Right, Form->ButtonDraw},  {Qt::Key_Left, Form->PanelNagasa},
+      {Qt::Key_Up, Form->PanelKai},       {Qt::Key_Left, Form->PanelCP},
+      {Qt::Key_Up, Form->PanelHankei},    {Qt::Key_Left, Form->PanelClose},
   };
   for (const TStep& S : Steps) {
     QWidget* From = QApplication::focusWidget();
@@ -140,11 +142,15 @@ TEST_F(NavigationTest, AfterClickingDrawTheArrowsMoveTheFocusAmongTheRightPanels
   EXPECT_TRUE(Form->Timer->Enabled());
   Form->Timer->SetEnabled(false);
 
-  // Tab reaches a control that takes the arrows again: they pan.
-  QWidget* Panel = QApplication::focusWidget();
-  do QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  while (qobject_cast<QAbstractSlider*>(QApplication::focusWidget()) == nullptr && QApplication::focusWidget() != Panel);
-  ASSERT_NE(qobject_cast<QAbstractSlider*>(QApplication::focusWidget()), nullptr) << "Tab never reached a slider";
+  // Tab reaches a control that takes the arrows again: they pan. The panel is not a Tab stop, so
+  // the walk is bounded by more steps than the window has Tab stops.
+  constexpr int MoreThanTabStops = 20;
+  for (int Step = 0;
+       Step < MoreThanTabStops && qobject_cast<QAbstractSlider*>(QApplication::focusWidget()) == nullptr;
+       ++Step)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_NE(qobject_cast<QAbstractSlider*>(QApplication::focusWidget()), nullptr)
+      << "Tab never reached a slider";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(Origin(*Form), Before + QPoint(0, 60)) << "a slider has the focus again: the view pans";
 }

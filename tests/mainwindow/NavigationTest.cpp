@@ -192,10 +192,10 @@ TEST_F(NavigationTest, EnterPressesDrawFromAnyControlButNotWithModifiers) {
   Form->EditKai->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(Form->EditKai, "1");
   Angle = 5;
-  QTest::keyClick(Form->EditKai, Qt::Key_Return, Qt::ShiftModifier);
-  EXPECT_FALSE(Form->Timer->Enabled()) << "Shift+Enter is an ordinary key";
-  QTest::keyClick(Form->EditKai, Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_FALSE(Form->Timer->Enabled());
+  for (const Qt::KeyboardModifier Modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    QTest::keyClick(Form->EditKai, Qt::Key_Return, Modifier);
+    EXPECT_FALSE(Form->Timer->Enabled()) << "Enter with modifier " << Modifier << " is an ordinary key";
+  }
   QTest::keyClick(Form->EditKai, Qt::Key_Return);
   EXPECT_TRUE(Form->Timer->Enabled());
   EXPECT_EQ(Angle, 0.0);

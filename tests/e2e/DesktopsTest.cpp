@@ -155,28 +155,6 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
     ASSERT_TRUE(Error.isEmpty()) << Error.toStdString();
   }
 
-  // Waits until a first frame is on the screen and the screen stays put, looking with Look; the
-  // picture below the desktop's bar, whose clock may change, is compared.
-  template <class TLook>
-  void WaitForSettledScreen(int Bar, TLook&& Look) {
-    QImage Previous;
-    QString Why;
-    const bool Settled = PollUntil(StartTimeout, [&] {
-      if (!Program.Running()) return true;
-      Shot = Look(&Why);
-      if (Shot.isNull()) return false;
-      const QRect Desk(0, Bar, Shot.width(), Shot.height() - Bar);
-      const std::optional<TFrameMarks> Found = FindFrameMarks(Shot, Desk);
-      const bool Same = !Previous.isNull() && Previous.copy(Desk) == Shot.copy(Desk);
-      Previous = Shot;
-      if (!Found || !Same) return false;
-      Marks = *Found;
-      return true;
-    });
-    ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
-    ASSERT_TRUE(Settled) << "no settled first frame (a red arm) on the screen " << Why.toStdString();
-  }
-
   // Waits until the run that 描画 started has traced part of its path.
   template <class TLook>
   void ExpectTrace(TLook&& Look) {

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "FrameAnalysis.h"
@@ -57,6 +59,28 @@ class ProgramOnX : public ::testing::Test {
   // Waits until the frame is on the screen and stays put: the arm is there, and neither the window
   // nor its picture changes between two looks.
   void WaitForSettledFrame();
+  // The same on a desktop whose screen only Look can take (a Wayland compositor's tool): Look
+  // fills in why when it takes no picture. Only the screen below the desktop's bar, whose clock
+  // may change, is compared.
+  template <class TLook>
+  void WaitForSettledScreen(int Bar, TLook&& Look) {
+    QImage Previous;
+    QString Why;
+    const bool Settled = PollUntil(std::chrono::seconds(20), [&] {
+      if (!Program.Running()) return true;
+      Shot = Look(&Why);
+      if (Shot.isNull()) return false;
+      const QRect Desk(0, Bar, Shot.width(), Shot.height() - Bar);
+      const std::optional<TFrameMarks> Found = FindFrameMarks(Shot, Desk);
+      const bool Same = !Previous.isNull() && Previous.copy(Desk) == Shot.copy(Desk);
+      Previous = Shot;
+      if (!Found || !Same) return false;
+      Marks = *Found;
+      return true;
+    });
+    ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
+    ASSERT_TRUE(Settled) << "no settled first frame (a red arm) on the screen " << Why.toStdString();
+  }
   // The canvas covers the whole free area, and the picture stands at its home pixel.
   void CheckFirstFrame();
   void QuitWithCloseButton();

@@ -13,11 +13,8 @@
 #include "WestonSession.h"
 
 using namespace E2e;
-using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto StartTimeout = 20s;
 
 // Weston leaves the window's frame to the toolkit: a thin border and a title bar, whose sizes are
 // the toolkit's own. Around a maximised window the border is at most this wide, and the title bar
@@ -61,23 +58,8 @@ class ProgramOnWeston : public ProgramOnX {
   // to the bevels of the program's panels.
   void WaitForSettledWindow() {
     const int Panel = Desktop().PanelHeight();
-    QImage Previous;
-    QString Why;
-    const bool Settled = PollUntil(StartTimeout, [&] {
-      if (!Program.Running()) return true;
-      Shot = Desktop().Screenshot(&Why);
-      if (Shot.isNull()) return false;
-      // Below the panel, whose clock may change.
-      const QRect Desk(0, Panel, Shot.width(), Shot.height() - Panel);
-      const std::optional<TFrameMarks> Found = FindFrameMarks(Shot, Desk);
-      const bool Same = !Previous.isNull() && Previous.copy(Desk) == Shot.copy(Desk);
-      Previous = Shot;
-      if (!Found || !Same) return false;
-      Marks = *Found;
-      return true;
-    });
-    ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
-    ASSERT_TRUE(Settled) << "no settled first frame (a red arm) on the screen " << Why.toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        WaitForSettledScreen(Panel, [](QString* Why) { return Desktop().Screenshot(Why); }));
 
     const QRect Canvas = CanvasFromMarks(Shot, Marks);
     const int Row = Canvas.center().y(), Column = Canvas.left() + Canvas.width() / 4;

@@ -208,6 +208,28 @@ TEST(Timer, TicksMissedDuringALongTickComeRightAfterIt) {
   EXPECT_EQ(Ticks, Stopped) << "a disabled timer owes nothing";
 }
 
+// Manual mode keeps the timer's state and leaves its ticks to Fire(): none come by themselves,
+// and leaving the mode lets an enabled timer run again.
+TEST(Timer, ManualModeTicksOnlyWhenFiredWhileEnabled) {
+  TTimer Timer(nullptr);
+  int Ticks = 0;
+  Timer.SetOnTimer([&] { ++Ticks; });
+  Timer.SetInterval(1);
+  Timer.SetEnabled(true);
+  Timer.SetManual(true);
+  QTest::qWait(20);
+  EXPECT_EQ(Ticks, 0) << "no tick by itself in manual mode";
+  Timer.Fire();
+  Timer.Fire();
+  EXPECT_EQ(Ticks, 2);
+  Timer.SetEnabled(false);
+  Timer.Fire();
+  EXPECT_EQ(Ticks, 2) << "a disabled timer does not tick when fired";
+  Timer.SetEnabled(true);
+  Timer.SetManual(false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks >= 5; }, 5000)) << "runs by itself again";
+}
+
 TEST(Timer, TickErrorsAreReported) {
   TReports Reports;
   TTimer Timer(nullptr);

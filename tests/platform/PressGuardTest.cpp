@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -18,22 +16,13 @@
 #include "PressGuard.h"
 #include "Reports.h"
 #include "ScrollBar.h"
+#include "SliderPeek.h"
 #include "TableRows.h"
 #include "TrackBar.h"
 
 using namespace Platform;
 
 namespace {
-
-// Qt's repeat and the handle's place are protected; these read them.
-struct TSliderPeek : QSlider {
-  static SliderAction Repeat(const QAbstractSlider* S) { return (S->*&TSliderPeek::repeatAction)(); }
-  static QRect Handle(const QSlider* S) {
-    QStyleOptionSlider Option;
-    (S->*&TSliderPeek::initStyleOption)(&Option);
-    return S->style()->subControlRect(QStyle::CC_Slider, &Option, QStyle::SC_SliderHandle, S);
-  }
-};
 
 // Qt's first repeat comes half a second after the press, the next ones every 50 ms.
 constexpr int RepeatWatchMs = 1200;

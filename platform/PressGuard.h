@@ -9,12 +9,14 @@
 // the focus) is dropped: one user action, at most one box.
 #pragma once
 
+#include <QAbstractSlider>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <cstdint>
 
-class QAbstractSlider;
+#include "ErrorReport.h"
+
 class QMouseEvent;
 class QWindow;
 
@@ -50,6 +52,35 @@ class TPressGuard : public QObject {
   quint64 FPressTimestamp = 0;
   std::uint64_t FReportsAtPress = 0;
   bool FReleasing = false;
+};
+
+// A slider or a scroll bar (TSlider, one of Qt's) whose press ends with its report: when the first
+// step of a press on the track or an arrow was reported, or the position that a middle click sets at
+// once, the report has ended the press, and nothing may repeat or drag after it, whatever Qt starts
+// once the step is over.
+template <class TSlider>
+class TPressGuarded : public TSlider {
+ public:
+  using TSlider::TSlider;
+
+ protected:
+  // Whether the press being handled had a step reported: Qt's further steps of it notify no one.
+  bool PressReported() const { return FInPress && ReportCount() != FReportsAtPress; }
+
+  void mousePressEvent(QMouseEvent* Event) override {
+    FReportsAtPress = ReportCount();
+    FInPress = true;
+    TSlider::mousePressEvent(Event);
+    FInPress = false;
+    if (ReportCount() != FReportsAtPress) {
+      this->setRepeatAction(QAbstractSlider::SliderNoAction);
+      TPressGuard::EndReportedPress(this, Event);
+    }
+  }
+
+ private:
+  bool FInPress = false;              // a mouse press is being handled
+  std::uint64_t FReportsAtPress = 0;  // reports made before it
 };
 
 }  // namespace Platform

@@ -51,6 +51,9 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
     default:
       return false;
   }
+  // The box's own mouse events (the user answering it) leave the record of the press that the
+  // report interrupted: that press goes on to its control once the box is closed, and must end there.
+  if (ReportOpen()) return false;
   const auto* Mouse = static_cast<const QMouseEvent*>(Event);
   if (auto* Window = qobject_cast<QWindow*>(Watched)) {
     // Qt's own routing starts here: the event reached the window from the window system. The

@@ -3,8 +3,11 @@
 // window, as the window system delivers them, so that Qt picks the control as it does for a user.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -170,6 +173,49 @@ TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneReportAndGoesNoFurther) {
   Failing = false;
   QTest::mouseClick(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
   EXPECT_EQ(Slider.value(), 60);
+}
+
+// The same with the real box, answered with the mouse: the box's own press and release do not
+// make the interrupted press reach its control after the box, which would report again.
+TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneBoxAnsweredWithTheMouse) {
+  SetErrorReporter([this](const QString& Message) {
+    Reports.Messages.append(Message);
+    ShowErrorBox(Message);
+  });
+  QTimer Answer;
+  Answer.setInterval(10);
+  QObject::connect(&Answer, &QTimer::timeout, [] {
+    auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (Open == nullptr || Open->buttons().isEmpty()) return;
+    const QAbstractButton* Ok = Open->buttons().front();
+    QTest::mouseClick(Open->windowHandle(), Qt::LeftButton, {}, Ok->mapTo(Open, Ok->rect().center()));
+  });
+  Answer.start();
+  struct {
+    const char* Name;
+    QPoint At;  // in the window
+    std::function<int()> Position;
+  } const Presses[] = {
+      {"the slider's track", In(Slider, QPoint(Slider.width() - 5, 15)), [this] { return Slider.value(); }},
+      {"the scroll bar's left arrow", In(Bar, QPoint(4, 8)), [this] { return Bar.value(); }},
+  };
+  for (const auto& Press : Presses) {
+    SCOPED_TRACE(Press.Name);
+    Reports.Messages.clear();
+    const int Before = Press.Position();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Box.setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &Box);
+    Failing = true;
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, Press.At);
+    EXPECT_EQ(Reports.Messages.size(), 1) << "boxes";
+    EXPECT_EQ(Press.Position(), Before) << "the press went on to its control after the box";
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, Press.At);
+    Failing = false;
+  }
+  Answer.stop();
+  EXPECT_EQ(Changes, 0);
 }
 
 TEST_F(PressGuardTest, WithoutAReportThePressRepeatsAsUsual) {

@@ -75,6 +75,12 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TPressGuard::Release() {
+  // A release into an open popup would trigger the item under the pointer (a context menu's
+  // "Paste" or "Delete"): the popups close first, and a press held in one ends with it.
+  while (QWidget* Popup = QApplication::activePopupWidget()) {
+    Popup->close();
+    if (QApplication::activePopupWidget() == Popup) break;  // it refused to close
+  }
   // A button that goes up with the pointer over it would click: it is let go without a click.
   for (QWidget* Window : QApplication::topLevelWidgets())
     for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>())

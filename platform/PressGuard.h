@@ -3,8 +3,9 @@
 // The modal error box takes the button's release, so the control that took the press would never
 // learn that it is over: a slider or scroll bar would go on repeating its step behind the box and
 // after it, each step reporting again. So the report first lets go of the press: pressed buttons
-// go up without clicking, then the window gets a release where the pointer last was, which Qt hands
-// to the control that took the press, as it does a real one. What is left of a press that a report
+// go up without clicking, open popups (a context menu) close, since a release in one would trigger
+// the item under the pointer, then the window gets a release where the pointer last was, which Qt
+// hands to the control that took the press, as it does a real one. What is left of a press that a report
 // interrupted before it reached its control (a box left with a bad number when the click moved
 // the focus) is dropped: one user action, at most one box.
 #pragma once

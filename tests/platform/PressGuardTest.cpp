@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -216,6 +219,42 @@ TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneBoxAnsweredWithTheMouse) {
   }
   Answer.stop();
   EXPECT_EQ(Changes, 0);
+}
+
+// A tick fails while the user holds the button on an item of a box's context menu: the release
+// that ends the press does not trigger the item, and no menu is left open for the real release.
+TEST_F(PressGuardTest, AReportWhileAMenuItemIsHeldTriggersNothing) {
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  // Qt's own texts, untranslated: no translation is installed.
+  for (const char* Item : {"Delete", "&Paste"}) {
+    SCOPED_TRACE(Item);
+    Reports.Messages.clear();
+    Box.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    Box.setText(QStringLiteral("abc"));
+    Box.selectAll();
+    const QPoint At = Centre(Box);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Box.mapToGlobal(At));
+    QApplication::sendEvent(&Box, &Event);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(Menu, nullptr) << "no context menu opened";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+    QAction* Action = nullptr;
+    for (QAction* Each : Menu->actions())
+      if (Each->text().startsWith(QLatin1String(Item))) Action = Each;
+    ASSERT_NE(Action, nullptr);
+    ASSERT_TRUE(Action->isEnabled());
+    const QPoint OnItem = Menu->actionGeometry(Action).center();
+    QTest::mouseMove(Menu->windowHandle(), OnItem);
+    QTest::mousePress(Menu->windowHandle(), Qt::LeftButton, {}, OnItem);
+    ASSERT_EQ(Menu->activeAction(), Action);
+    Guarded([] { throw ERangeError(); });  // the failing tick
+    EXPECT_EQ(Box.text().toStdString(), "abc") << "the item was triggered";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open";
+    EXPECT_EQ(Reports.Messages.size(), 1);
+    if (QWidget* Left = QApplication::activePopupWidget()) Left->close();
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(PressGuardTest, WithoutAReportThePressRepeatsAsUsual) {

@@ -51,6 +51,9 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
     default:
       return false;
   }
+  // The box's own mouse events (the user answering it) leave the record of the press that the
+  // report interrupted: that press goes on to its control once the box is closed, and must end there.
+  if (ReportOpen()) return false;
   const auto* Mouse = static_cast<const QMouseEvent*>(Event);
   if (auto* Window = qobject_cast<QWindow*>(Watched)) {
     // Qt's own routing starts here: the event reached the window from the window system. The
@@ -72,6 +75,12 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TPressGuard::Release() {
+  // A release into an open popup would trigger the item under the pointer (a context menu's
+  // "Paste" or "Delete"): the popups close first, and a press held in one ends with it.
+  while (QWidget* Popup = QApplication::activePopupWidget()) {
+    Popup->close();
+    if (QApplication::activePopupWidget() == Popup) break;  // it refused to close
+  }
   // A button that goes up with the pointer over it would click: it is let go without a click.
   for (QWidget* Window : QApplication::topLevelWidgets())
     for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>())

@@ -3,8 +3,14 @@
 // window, as the window system delivers them, so that Qt picks the control as it does for a user.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -170,6 +176,85 @@ TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneReportAndGoesNoFurther) {
   Failing = false;
   QTest::mouseClick(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
   EXPECT_EQ(Slider.value(), 60);
+}
+
+// The same with the real box, answered with the mouse: the box's own press and release do not
+// make the interrupted press reach its control after the box, which would report again.
+TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneBoxAnsweredWithTheMouse) {
+  SetErrorReporter([this](const QString& Message) {
+    Reports.Messages.append(Message);
+    ShowErrorBox(Message);
+  });
+  QTimer Answer;
+  Answer.setInterval(10);
+  QObject::connect(&Answer, &QTimer::timeout, [] {
+    auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (Open == nullptr || Open->buttons().isEmpty()) return;
+    const QAbstractButton* Ok = Open->buttons().front();
+    QTest::mouseClick(Open->windowHandle(), Qt::LeftButton, {}, Ok->mapTo(Open, Ok->rect().center()));
+  });
+  Answer.start();
+  struct {
+    const char* Name;
+    QPoint At;  // in the window
+    std::function<int()> Position;
+  } const Presses[] = {
+      {"the slider's track", In(Slider, QPoint(Slider.width() - 5, 15)), [this] { return Slider.value(); }},
+      {"the scroll bar's left arrow", In(Bar, QPoint(4, 8)), [this] { return Bar.value(); }},
+  };
+  for (const auto& Press : Presses) {
+    SCOPED_TRACE(Press.Name);
+    Reports.Messages.clear();
+    const int Before = Press.Position();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Box.setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &Box);
+    Failing = true;
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, Press.At);
+    EXPECT_EQ(Reports.Messages.size(), 1) << "boxes";
+    EXPECT_EQ(Press.Position(), Before) << "the press went on to its control after the box";
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, Press.At);
+    Failing = false;
+  }
+  Answer.stop();
+  EXPECT_EQ(Changes, 0);
+}
+
+// A tick fails while the user holds the button on an item of a box's context menu: the release
+// that ends the press does not trigger the item, and no menu is left open for the real release.
+TEST_F(PressGuardTest, AReportWhileAMenuItemIsHeldTriggersNothing) {
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  // Qt's own texts, untranslated: no translation is installed.
+  for (const char* Item : {"Delete", "&Paste"}) {
+    SCOPED_TRACE(Item);
+    Reports.Messages.clear();
+    Box.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    Box.setText(QStringLiteral("abc"));
+    Box.selectAll();
+    const QPoint At = Centre(Box);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Box.mapToGlobal(At));
+    QApplication::sendEvent(&Box, &Event);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(Menu, nullptr) << "no context menu opened";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+    QAction* Action = nullptr;
+    for (QAction* Each : Menu->actions())
+      if (Each->text().startsWith(QLatin1String(Item))) Action = Each;
+    ASSERT_NE(Action, nullptr);
+    ASSERT_TRUE(Action->isEnabled());
+    const QPoint OnItem = Menu->actionGeometry(Action).center();
+    QTest::mouseMove(Menu->windowHandle(), OnItem);
+    QTest::mousePress(Menu->windowHandle(), Qt::LeftButton, {}, OnItem);
+    ASSERT_EQ(Menu->activeAction(), Action);
+    Guarded([] { throw ERangeError(); });  // the failing tick
+    EXPECT_EQ(Box.text().toStdString(), "abc") << "the item was triggered";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open";
+    EXPECT_EQ(Reports.Messages.size(), 1);
+    if (QWidget* Left = QApplication::activePopupWidget()) Left->close();
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(PressGuardTest, WithoutAReportThePressRepeatsAsUsual) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -48,6 +49,22 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       break;
+    case QEvent::ContextMenu:
+      // The menu about to open takes the mouse, and Qt forgets which control had the press: a
+      // slider or scroll bar dragged or stepping with another button (a thumb dragged, then a
+      // right click on it) would never hear of that button going up, and would go on dragging or
+      // stepping with no button held once the menu is gone. It lets go here, as on a release.
+      if (auto* Slider = qobject_cast<QAbstractSlider*>(Watched); Slider != nullptr && !ReportOpen()) {
+        const auto* Menu = static_cast<const QContextMenuEvent*>(Event);
+        const Qt::MouseButtons Others = QGuiApplication::mouseButtons() & ~Qt::RightButton;
+        if (Others != Qt::NoButton) {
+          const QPointF At = Menu->pos();
+          QMouseEvent Up(QEvent::MouseButtonRelease, At, Slider->mapTo(Slider->window(), At), Menu->globalPos(),
+                         Qt::LeftButton, Qt::NoButton, Menu->modifiers());
+          QCoreApplication::sendEvent(Slider, &Up);
+        }
+      }
+      return false;
     default:
       return false;
   }

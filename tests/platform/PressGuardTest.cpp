@@ -257,6 +257,34 @@ TEST_F(PressGuardTest, AReportWhileAMenuItemIsHeldTriggersNothing) {
   }
 }
 
+// The scroll bar's thumb is dragged with the left button, and a right click on it asks for its
+// context menu, which takes the mouse: the drag ends there. Otherwise the thumb would never hear
+// of the left button going up and would stay held once the menu is gone.
+TEST_F(PressGuardTest, AContextMenuEndsThePressHeldElsewhere) {
+  const QPoint Grip = In(Bar, TScrollBarPeek::Part(&Bar, QStyle::SC_ScrollBarSlider).center());
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, Grip);
+  QTest::mouseMove(Handle(), Grip + QPoint(10, 0));
+  ASSERT_TRUE(Bar.isSliderDown());
+  bool MenuOpened = false;
+  // The scroll bar's menu runs its own event loop: from there the user lets go of the right
+  // button and clicks it again away from the menu, which closes it.
+  QTimer::singleShot(0, [&] {
+    if (QWidget* Menu = QApplication::activePopupWidget()) {
+      MenuOpened = true;
+      const QPoint Away = Menu->mapFromGlobal(Window.mapToGlobal(In(Button, Centre(Button))));
+      QTest::mouseRelease(Menu->windowHandle(), Qt::RightButton, {}, Away);
+      QTest::mousePress(Menu->windowHandle(), Qt::RightButton, {}, Away);
+    }
+  });
+  QTest::mousePress(Handle(), Qt::RightButton, {}, Grip + QPoint(10, 0));
+  ASSERT_TRUE(MenuOpened) << "no context menu opened";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::mouseRelease(Handle(), Qt::RightButton, {}, In(Button, Centre(Button)));
+  QTest::mouseRelease(Handle(), Qt::LeftButton, {}, In(Button, Centre(Button)));
+  EXPECT_FALSE(Bar.isSliderDown()) << "the thumb is still held";
+  EXPECT_TRUE(Reports.Messages.isEmpty());
+}
+
 TEST_F(PressGuardTest, WithoutAReportThePressRepeatsAsUsual) {
   QTest::mousePress(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
   EXPECT_EQ(TSliderPeek::Repeat(&Slider), QAbstractSlider::SliderPageStepAdd);

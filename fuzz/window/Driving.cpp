@@ -152,7 +152,10 @@ void Do(const TAction& A, QWindow* KeyWindow) {
 }
 
 void OpenBox(const QString& Message) {
+  // One box at a time: while it is open, only the user's answer may end it, whatever fails behind it.
+  if (Run.BoxOpen) Fail("a report while a box is open: " + Str(Message));
   CountReport(Message);
+  Run.BoxOpen = true;
   // A real modal window, so that Qt blocks the main window as it does behind the real box.
   QWidget Box;
   Box.setObjectName(QStringLiteral("ErrorBox"));
@@ -171,6 +174,7 @@ void OpenBox(const QString& Message) {
   }
   --Run.Depth;
   Box.hide();
+  Run.BoxOpen = false;
   // The window manager gives the window back its activation.
   Run.Form->activateWindow();
   QCoreApplication::processEvents();

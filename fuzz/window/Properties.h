@@ -1,6 +1,7 @@
 // The properties the window target checks.
 //
-// After every action: at most one report per action; once a box has been answered, no control
+// After every action: at most one report per action, and none while a box is open (ticks, resizes
+// and pauses go on behind it); once a box has been answered, no control
 // keeps a press in progress (no slider or scroll bar repeating or dragged, no button down, no drag
 // on the canvas). After the sequence every mouse button is released, after which no slider
 // repeats its step and quiet ticks bring no report other than the one that ends a failing run;

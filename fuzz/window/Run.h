@@ -48,6 +48,7 @@ struct TRun {
   // top-level action; whether the menu's driver is on its way.
   std::vector<TScope> Scopes;
   bool BoxAnswered = false;
+  bool BoxOpen = false;
   bool MenuDriverPosted = false;
 
   // What was done, for the report of a failed property.

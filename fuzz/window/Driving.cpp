@@ -93,8 +93,17 @@ void SendMouse(TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods, Q
   QCoreApplication::processEvents();
 }
 
+void GiveBackActivation() {
+  if (!Run.Form->isVisible() || Run.BoxOpen || QApplication::activePopupWidget() != nullptr ||
+      QApplication::activeWindow() == Run.Form.get())
+    return;
+  Run.Form->activateWindow();
+  QCoreApplication::processEvents();
+}
+
 std::optional<TAction> Next() {
   if (Run.ActionsLeft <= 0 || !Run.Form->isVisible()) return std::nullopt;
+  GiveBackActivation();
   if (Run.Pending.empty() && !Run.In->Empty()) Decode();
   if (Run.Pending.empty()) return std::nullopt;
   --Run.ActionsLeft;
@@ -204,10 +213,6 @@ void DriveMenu() {
   }
   while (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
   --Run.Depth;
-  // A desktop gives the window its activation back once the menu is gone; the offscreen platform
-  // leaves it with the closed menu, where no click would give a box the focus.
-  Run.Form->activateWindow();
-  QCoreApplication::processEvents();
 }
 
 namespace {

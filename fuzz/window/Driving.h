@@ -17,6 +17,11 @@ QWindow* FormWindow();
 // A mouse event at P (window coordinates), stamped with the run's own clock.
 void SendMouse(TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods, QPoint P, bool Quick = false);
 
+// The window is the only one of the program: when no menu and no box is open, a desktop gives it
+// the activation back (the offscreen platform leaves it with a menu once closed, where no click
+// would give a box the focus).
+void GiveBackActivation();
+
 // The next action, if the input has one left and the window is still open.
 std::optional<TAction> Next();
 

@@ -146,6 +146,7 @@ void AfterTheSequence() {
     DestroyForm();
     CreateForm();
   }
+  GiveBackActivation();
   TFormMain* Form = Run.Form.get();
   // A step that repeats with no button held would go on for ever (a stream of boxes, if a box
   // holds a bad number); the ticks below cannot see it, as it runs on real time.

@@ -33,11 +33,10 @@ class TCheckedFloat {
 
   // A result is accepted only when it is finite; NaN is an invalid operation, infinity an overflow.
   static TCheckedFloat Check(T R) {
-    // One comparison for the usual finite result (NaN fails it too).
-    if (!(std::fabs(R) <= std::numeric_limits<T>::max())) [[unlikely]] {
-      if (std::isnan(R)) throw EInvalidOp();
-      throw EOverflow();
-    }
+    // One comparison for the usual finite result (NaN fails it too); the rest is out of line, so
+    // that the check stays small enough to inline into every operation of every formula.
+    if (!(std::fabs(R) <= std::numeric_limits<T>::max())) [[unlikely]]
+      NotFinite(R);
     return TCheckedFloat(R);
   }
 
@@ -62,6 +61,11 @@ class TCheckedFloat {
   friend auto operator<=>(TCheckedFloat A, TCheckedFloat B) { return A.FValue <=> B.FValue; }
 
  private:
+  [[noreturn]] [[gnu::noinline, gnu::cold]] static void NotFinite(T R) {
+    if (std::isnan(R)) throw EInvalidOp();
+    throw EOverflow();
+  }
+
   T FValue = 0;
 };
 

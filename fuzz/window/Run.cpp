@@ -1,6 +1,7 @@
 // The run state and the trace of what was done, printed when a property fails.
 #include "Run.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdarg>
 #include <cstdio>
@@ -26,7 +27,10 @@ void Note(const char* Format, ...) {
   va_end(Args);
   std::string Line(static_cast<std::size_t>(2 * Run.Depth), ' ');
   Line += Buffer;
-  if (Tracing) std::fprintf(stderr, "window: %s\n", Line.c_str());
+  // With each line of the trace, the milliseconds since the one before: where an input's time goes.
+  static QElapsedTimer Since;
+  if (Tracing) std::fprintf(stderr, "window: [%5.2f] %s\n", Since.isValid() ? Since.nsecsElapsed() / 1e6 : 0.0, Line.c_str());
+  Since.start();
   Run.Trace.push_back(std::move(Line));
   if (Run.Trace.size() > 200) Run.Trace.pop_front();
 }

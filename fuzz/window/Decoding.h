@@ -43,6 +43,7 @@
 #include <Qt>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 enum class TKind : std::uint8_t { Press, Move, Release, KeyDown, KeyUp, Tick, Resize, Pause };
 

@@ -54,6 +54,10 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
       // slider or scroll bar dragged or stepping with another button (a thumb dragged, then a
       // right click on it) would never hear of that button going up, and would go on dragging or
       // stepping with no button held once the menu is gone. It lets go here, as on a release.
+      // Asked for by the press whose leaving a box was reported: it goes no further than the press.
+      if (const auto* Menu = static_cast<const QContextMenuEvent*>(Event);
+          Menu->reason() == QContextMenuEvent::Mouse && PressReported() && Menu->globalPos() == FGlobal.toPoint())
+        return true;
       if (auto* Slider = qobject_cast<QAbstractSlider*>(Watched); Slider != nullptr && !ReportOpen()) {
         const auto* Menu = static_cast<const QContextMenuEvent*>(Event);
         const Qt::MouseButtons Others = QGuiApplication::mouseButtons() & ~Qt::RightButton;
@@ -87,9 +91,11 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
   }
   // Qt moves the focus before the press reaches its control; when leaving a box was reported,
   // the press ends there.
-  return FPressArriving && IsPress(Event) && Mouse->timestamp() == FPressTimestamp &&
-         qobject_cast<QWidget*>(Watched) != nullptr && ReportCount() != FReportsAtPress;
+  return IsPress(Event) && Mouse->timestamp() == FPressTimestamp && qobject_cast<QWidget*>(Watched) != nullptr &&
+         PressReported();
 }
+
+bool TPressGuard::PressReported() const { return FPressArriving && ReportCount() != FReportsAtPress; }
 
 void TPressGuard::Release() {
   // A release into an open popup would trigger the item under the pointer (a context menu's

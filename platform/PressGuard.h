@@ -43,6 +43,9 @@ class TPressGuard : public QObject {
 
  private:
   void Release();
+  // The press that last reached the window is on its way to a control, and a report was made
+  // since (leaving a box when the press moved the focus).
+  bool PressReported() const;
 
   QPointer<QWindow> FWindow;  // where the buttons went down
   QPointF FLocal, FGlobal;    // the pointer's last position there

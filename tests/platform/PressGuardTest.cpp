@@ -180,6 +180,26 @@ TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneReportAndGoesNoFurther) {
 
 // The same with the real box, answered with the mouse: the box's own press and release do not
 // make the interrupted press reach its control after the box, which would report again.
+// A right press asks for a context menu as well: when leaving the box was reported, the menu does
+// not open either (an item chosen in it would be a second box for the same click).
+TEST_F(PressGuardTest, ARightPressThatLeavesABadBoxOpensNoMenu) {
+  Box.setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), &Box);
+  Failing = true;
+  bool MenuOpened = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* Menu = QApplication::activePopupWidget()) {
+      MenuOpened = true;
+      Menu->close();
+    }
+  });
+  QTest::mousePress(Handle(), Qt::RightButton, {}, In(Bar, Centre(Bar)));
+  QTest::mouseRelease(Handle(), Qt::RightButton, {}, In(Bar, Centre(Bar)));
+  QApplication::processEvents();
+  EXPECT_FALSE(MenuOpened) << "the scroll bar's menu opened";
+  EXPECT_EQ(Reports.Messages.size(), 1);
+}
+
 TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneBoxAnsweredWithTheMouse) {
   SetErrorReporter([this](const QString& Message) {
     Reports.Messages.append(Message);

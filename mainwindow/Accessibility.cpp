@@ -2,6 +2,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "Announcement.h"
 #include "Button.h"
 #include "Edit.h"
 #include "MainFormU.h"
@@ -60,6 +61,12 @@ void TFormMain::DescribeImage() {
   Describe(
       FImage, QStringLiteral("トロコイドの図"),
       QStringLiteral("青い円が x 軸の上を転がり、赤い線が円に固定された点の軌跡（トロコイド）を示します"));
+}
+
+// The result appears in a box the focus is not on, and leaving a parameter box to go and read it
+// would replace it with "?".
+void TFormMain::AnnounceLength() {
+  Platform::Announce(EditNagasa, EditNagasa->accessibleName() + QLatin1Char(' ') + EditNagasa->text());
 }
 
 }  // namespace MainFormU

@@ -45,6 +45,9 @@ void ShowErrorBox(const QString& Message) {
                   QMessageBox::Ok, QApplication::activeWindow());
   // The message may hold what the user typed; it is never read as markup.
   Box.setTextFormat(Qt::PlainText);
+  // Orca 48 reads an alert's description as its message and skips a label of fewer than three
+  // words, which a Japanese sentence without spaces is.
+  Box.setAccessibleDescription(Box.text());
   Box.exec();
 }
 

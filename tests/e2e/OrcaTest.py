@@ -226,7 +226,13 @@ class ProgramUnderOrca(unittest.TestCase):
         Said = self.Hear("the length", r"(notification )?長さ 8\.0000\b", RunTimeout)
         self.assertNotIn("描いた曲線の長さ", " ".join(Said), "the focus moved to the length box")
         self.assertTrue(self.Box("回転数").getState().contains(pyatspi.STATE_FOCUSED), "the focus left the box")
+        # Into the length box: its whole text, "?" since leaving a box reads the boxes anew.
+        self.Press("Tab")
+        self.Hear("the length box's text", r"(長さ .*)?\?")
         # Back into a box, a text that is not a number, and out: the conversion error.
+        self.Press("shift+Tab")
+        self.Hear("the rotations box after shift+Tab", r"回転数 ")
+        self.Type("回転数", "1")
         self.Press("shift+Tab")
         self.Hear("the distance box after shift+Tab", r"中心から点までの距離 ")
         self.Type("中心から点までの距離", "abc")

@@ -226,7 +226,8 @@ class ProgramUnderOrca(unittest.TestCase):
         Said = self.Hear("the length", r"(notification )?長さ 8\.0000\b", RunTimeout)
         self.assertNotIn("描いた曲線の長さ", " ".join(Said), "the focus moved to the length box")
         self.assertTrue(self.Box("回転数").getState().contains(pyatspi.STATE_FOCUSED), "the focus left the box")
-        # Into the length box: its whole text, "?" since leaving a box reads the boxes anew.
+        # Into the length box: its text, "?" since leaving a box reads the boxes anew. (Orca reads it
+        # here as the selection, which it does not split by text attributes.)
         self.Press("Tab")
         self.Hear("the length box's text", r"(長さ .*)?\?")
         # Back into a box, a text that is not a number, and out: the conversion error.

@@ -22,12 +22,18 @@ std::function<void()>& CaptureCancelled() {
 
 std::uint64_t Reports = 0;
 bool EndingPress = false;
+bool Open = false;  // a report is being shown: the box is up, or the test's reporter runs
 
-struct TEndingPress {
-  TEndingPress() { EndingPress = true; }
-  ~TEndingPress() { EndingPress = false; }
-  TEndingPress(const TEndingPress&) = delete;
-  TEndingPress& operator=(const TEndingPress&) = delete;
+// Holds Flag up for as long as it lives.
+class TRaised {
+ public:
+  explicit TRaised(bool& Flag) : FFlag(Flag) { FFlag = true; }
+  ~TRaised() { FFlag = false; }
+  TRaised(const TRaised&) = delete;
+  TRaised& operator=(const TRaised&) = delete;
+
+ private:
+  bool& FFlag;
 };
 }  // namespace
 
@@ -55,16 +61,21 @@ void SetOnCaptureCancelled(std::function<void()> Handler) { CaptureCancelled() =
 
 std::uint64_t ReportCount() { return Reports; }
 
+bool ReportOpen() { return Open; }
+
 void ReportError(const std::exception& Error) {
-  if (EndingPress) return;
+  // The box runs an event loop of its own, in which ticks, resizes and moves go on; their errors
+  // would stack a box on the box for every step. Only the user's answer may end this report.
+  if (EndingPress || Open) return;
   ++Reports;
   {
-    const TEndingPress Ending;
+    const TRaised Ending(EndingPress);
     TPressGuard::CancelPress();
   }
   if (QWidget* Grabber = QWidget::mouseGrabber()) Grabber->releaseMouse();
   if (CaptureCancelled()) CaptureCancelled()();
   const QString Message = QString::fromUtf8(Error.what());
+  const TRaised Showing(Open);
   if (Reporter())
     Reporter()(Message);
   else

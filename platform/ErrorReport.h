@@ -32,8 +32,12 @@ void SetOnCaptureCancelled(std::function<void()> Handler);
 
 // Ends the mouse press in progress and cancels any mouse capture, then reports the error. An error
 // raised while the press is being ended belongs to the action already being reported and is not
-// reported again.
+// reported again. One report at a time: an error raised while a report is open (by a tick, a
+// resize or a move behind the box) is not reported either; what it had changed stays.
 void ReportError(const std::exception& Error);
+
+// Whether a report is open: the box is up (or the reporter that replaces it runs).
+bool ReportOpen();
 
 // How many reports have been made so far: a control whose press a report interrupted uses it to
 // end what Qt would start after its step (a repeat).

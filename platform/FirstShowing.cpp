@@ -20,7 +20,7 @@ TFirstShowing::TTimes& CurrentTimes() {
   return Times;
 }
 
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool OnWayland() { return WaylandPlatform(QGuiApplication::platformName()); }
 
 }  // namespace
 

@@ -91,23 +91,34 @@ void TImage::paintEvent(QPaintEvent* Event) {
 namespace {
 // Pixel coordinates of a mouse event; with fractional device positions, the pixel it falls in.
 std::int32_t PixelOf(double Coordinate) { return static_cast<std::int32_t>(std::floor(Coordinate)); }
+
+// Where the pointer is in Control's pixels, fractions kept. On its way from the window to a control,
+// Qt rounds the position to whole pixels (at a scale of 1.5 or 2 the pointer stands between them)
+// and keeps the exact one as the position in the window; mapped back onto the control, that one
+// lies within half a pixel of the rounded one. An event sent straight to the control has no such
+// pair, and its own position is exact.
+QPointF Position(const QWidget* Control, const QMouseEvent* Event) {
+  const QPointF InWindow = Control->mapFrom(Control->window(), Event->scenePosition());
+  const QPointF Rounding = InWindow - Event->position();
+  return qAbs(Rounding.x()) <= 0.5 && qAbs(Rounding.y()) <= 0.5 ? InWindow : Event->position();
+}
 }  // namespace
 
 void TImage::mousePressEvent(QMouseEvent* Event) {
   if (!FOnMouseDown) return;
-  const QPointF P = Event->position();
+  const QPointF P = Position(this, Event);
   Guarded([&] { FOnMouseDown(Event->button(), Event->modifiers(), PixelOf(P.x()), PixelOf(P.y())); });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* Event) {
   if (!FOnMouseMove) return;
-  const QPointF P = Event->position();
+  const QPointF P = Position(this, Event);
   Guarded([&] { FOnMouseMove(Event->modifiers(), PixelOf(P.x()), PixelOf(P.y())); });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* Event) {
   if (!FOnMouseUp) return;
-  const QPointF P = Event->position();
+  const QPointF P = Position(this, Event);
   Guarded([&] { FOnMouseUp(Event->button(), Event->modifiers(), PixelOf(P.x()), PixelOf(P.y())); });
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -48,9 +49,28 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       break;
+    case QEvent::ContextMenu:
+      // The menu about to open takes the mouse, and Qt forgets which control had the press: a
+      // slider or scroll bar dragged or stepping with another button (a thumb dragged, then a
+      // right click on it) would never hear of that button going up, and would go on dragging or
+      // stepping with no button held once the menu is gone. It lets go here, as on a release.
+      if (auto* Slider = qobject_cast<QAbstractSlider*>(Watched); Slider != nullptr && !ReportOpen()) {
+        const auto* Menu = static_cast<const QContextMenuEvent*>(Event);
+        const Qt::MouseButtons Others = QGuiApplication::mouseButtons() & ~Qt::RightButton;
+        if (Others != Qt::NoButton) {
+          const QPointF At = Menu->pos();
+          QMouseEvent Up(QEvent::MouseButtonRelease, At, Slider->mapTo(Slider->window(), At), Menu->globalPos(),
+                         Qt::LeftButton, Qt::NoButton, Menu->modifiers());
+          QCoreApplication::sendEvent(Slider, &Up);
+        }
+      }
+      return false;
     default:
       return false;
   }
+  // The box's own mouse events (the user answering it) leave the record of the press that the
+  // report interrupted: that press goes on to its control once the box is closed, and must end there.
+  if (ReportOpen()) return false;
   const auto* Mouse = static_cast<const QMouseEvent*>(Event);
   if (auto* Window = qobject_cast<QWindow*>(Watched)) {
     // Qt's own routing starts here: the event reached the window from the window system. The
@@ -72,6 +92,12 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TPressGuard::Release() {
+  // A release into an open popup would trigger the item under the pointer (a context menu's
+  // "Paste" or "Delete"): the popups close first, and a press held in one ends with it.
+  while (QWidget* Popup = QApplication::activePopupWidget()) {
+    Popup->close();
+    if (QApplication::activePopupWidget() == Popup) break;  // it refused to close
+  }
   // A button that goes up with the pointer over it would click: it is let go without a click.
   for (QWidget* Window : QApplication::topLevelWidgets())
     for (QAbstractButton* Button : Window->findChildren<QAbstractButton*>())

@@ -3,18 +3,21 @@
 // The modal error box takes the button's release, so the control that took the press would never
 // learn that it is over: a slider or scroll bar would go on repeating its step behind the box and
 // after it, each step reporting again. So the report first lets go of the press: pressed buttons
-// go up without clicking, then the window gets a release where the pointer last was, which Qt hands
-// to the control that took the press, as it does a real one. What is left of a press that a report
+// go up without clicking, open popups (a context menu) close, since a release in one would trigger
+// the item under the pointer, then the window gets a release where the pointer last was, which Qt
+// hands to the control that took the press, as it does a real one. What is left of a press that a report
 // interrupted before it reached its control (a box left with a bad number when the click moved
 // the focus) is dropped: one user action, at most one box.
 #pragma once
 
+#include <QAbstractSlider>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <cstdint>
 
-class QAbstractSlider;
+#include "ErrorReport.h"
+
 class QMouseEvent;
 class QWindow;
 
@@ -50,6 +53,35 @@ class TPressGuard : public QObject {
   quint64 FPressTimestamp = 0;
   std::uint64_t FReportsAtPress = 0;
   bool FReleasing = false;
+};
+
+// A slider or a scroll bar (TSlider, one of Qt's) whose press ends with its report: when the first
+// step of a press on the track or an arrow was reported, or the position that a middle click sets at
+// once, the report has ended the press, and nothing may repeat or drag after it, whatever Qt starts
+// once the step is over.
+template <class TSlider>
+class TPressGuarded : public TSlider {
+ public:
+  using TSlider::TSlider;
+
+ protected:
+  // Whether the press being handled had a step reported: Qt's further steps of it notify no one.
+  bool PressReported() const { return FInPress && ReportCount() != FReportsAtPress; }
+
+  void mousePressEvent(QMouseEvent* Event) override {
+    FReportsAtPress = ReportCount();
+    FInPress = true;
+    TSlider::mousePressEvent(Event);
+    FInPress = false;
+    if (ReportCount() != FReportsAtPress) {
+      this->setRepeatAction(QAbstractSlider::SliderNoAction);
+      TPressGuard::EndReportedPress(this, Event);
+    }
+  }
+
+ private:
+  bool FInPress = false;              // a mouse press is being handled
+  std::uint64_t FReportsAtPress = 0;  // reports made before it
 };
 
 }  // namespace Platform

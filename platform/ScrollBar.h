@@ -4,12 +4,13 @@
 #pragma once
 
 #include <QScrollBar>
-#include <cstdint>
 #include <functional>
+
+#include "PressGuard.h"
 
 namespace Platform {
 
-class TScrollBar : public QScrollBar {
+class TScrollBar : public TPressGuarded<QScrollBar> {
   Q_OBJECT
  public:
   TScrollBar(Qt::Orientation Orientation, QWidget* Parent);
@@ -18,14 +19,9 @@ class TScrollBar : public QScrollBar {
   void SetPosition(int Position);
   void SetOnChange(std::function<void()> OnChange) { FOnChange = std::move(OnChange); }
 
- protected:
-  void mousePressEvent(QMouseEvent* Event) override;
-
  private:
   std::function<void()> FOnChange;
   bool FSettingPosition = false;
-  bool FInPress = false;              // a mouse press is being handled
-  std::uint64_t FReportsAtPress = 0;  // reports made before it
 };
 
 }  // namespace Platform

@@ -49,6 +49,18 @@ void TTimer::SetInterval(std::uint32_t Interval) {
   if (FEnabled) Restart();
 }
 
+void TTimer::SetManual(bool Manual) {
+  if (Manual == FManual) return;
+  FManual = Manual;
+  if (FEnabled) Restart();
+}
+
+void TTimer::Fire() {
+  if (!FEnabled || FInterval == 0) return;
+  FOwed = std::min(FOwed + 1, kMaxOwed);
+  Tick();
+}
+
 void TTimer::Stop() {
   FTimer.stop();
   FOwed = 0;
@@ -61,7 +73,7 @@ void TTimer::Stop() {
 void TTimer::Restart() {
   Stop();
   // A zero interval never ticks; Qt takes intervals up to INT_MAX ms.
-  if (FInterval == 0) return;
+  if (FInterval == 0 || FManual) return;
   if (FTimerFd >= 0) {
     const timespec Period{static_cast<time_t>(FInterval / 1000),
                           static_cast<long>(FInterval % 1000) * 1000000L};

@@ -28,6 +28,12 @@ class TTimer : public QObject {
   void SetInterval(std::uint32_t Interval);
   void SetOnTimer(std::function<void()> OnTimer) { FOnTimer = std::move(OnTimer); }
 
+  // Manual mode, for tests and fuzzing: the timer keeps its state (enabled, interval) but never
+  // ticks by itself; Fire() is one period running out, which ticks only while it is enabled.
+  void SetManual(bool Manual);
+  bool Manual() const { return FManual; }
+  void Fire();
+
  private:
   void Restart();
   void Stop();
@@ -40,6 +46,7 @@ class TTimer : public QObject {
   std::uint64_t FOwed = 0;               // periods over whose ticks have not run yet
   bool FCatchUpPosted = false;
   bool FEnabled = false;
+  bool FManual = false;
   std::uint32_t FInterval = 1000;
   std::function<void()> FOnTimer;
 };

@@ -5,12 +5,13 @@
 #pragma once
 
 #include <QSlider>
-#include <cstdint>
 #include <functional>
+
+#include "PressGuard.h"
 
 namespace Platform {
 
-class TTrackBar : public QSlider {
+class TTrackBar : public TPressGuarded<QSlider> {
   Q_OBJECT
  public:
   explicit TTrackBar(QWidget* Parent);
@@ -20,16 +21,11 @@ class TTrackBar : public QSlider {
   void SetPosition(int Position);
   void SetOnChange(std::function<void()> OnChange) { FOnChange = std::move(OnChange); }
 
- protected:
-  void mousePressEvent(QMouseEvent* Event) override;
-
  private:
   void UserAction();
   void Fire();
 
   std::function<void()> FOnChange;
-  bool FInPress = false;              // a mouse press is being handled
-  std::uint64_t FReportsAtPress = 0;  // reports made before it
 };
 
 }  // namespace Platform

@@ -59,7 +59,7 @@ bool X11WindowManagerRuns() {
 bool RealProbe() {
   if (qGuiApp == nullptr) return false;
   const QString Platform = QGuiApplication::platformName();
-  if (Platform.startsWith(QLatin1String("wayland"))) return true;
+  if (WaylandPlatform(Platform)) return true;
 #if QT_CONFIG(xcb)
   if (Platform == QLatin1String("xcb")) return X11WindowManagerRuns();
 #endif
@@ -67,6 +67,10 @@ bool RealProbe() {
 }
 
 }  // namespace
+
+bool WaylandPlatform(const QString& PlatformName) {
+  return PlatformName.startsWith(QLatin1String("wayland"));
+}
 
 bool WindowManagerMaximises() { return Probe() ? Probe()() : RealProbe(); }
 

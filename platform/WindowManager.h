@@ -2,6 +2,7 @@
 // wait for the maximised size however long the window manager takes.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace Platform {
@@ -11,6 +12,10 @@ namespace Platform {
 // manager that was killed leaves the root's property behind, but not its window). False otherwise,
 // for instance on a bare X server or without a screen.
 bool WindowManagerMaximises();
+
+// Whether Qt's platform plugin of this name talks to a Wayland compositor: "wayland" and its
+// variants, which differ in how they hand over the window's pixels ("wayland-egl" and the like).
+bool WaylandPlatform(const QString& PlatformName);
 
 // Replaces how the answer is found (an empty function restores the real one); returns the old one.
 using TWindowManagerProbe = std::function<bool()>;

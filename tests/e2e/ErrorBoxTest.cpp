@@ -1,6 +1,10 @@
 // One user action, at most one error box: with text that is not a number in a box, one click on the
-// zoom slider's track shows one box, and nothing goes on repeating behind the box or after it.
+// zoom slider's track or a scroll bar's arrow shows one box, and nothing goes on repeating behind the
+// box or after it, whether the box is answered with a key or with the mouse.
 #include <gtest/gtest.h>
+
+#include <QRect>
+#include <optional>
 
 #include "UserOnProgram.h"
 
@@ -56,6 +60,36 @@ class ErrorBoxOnProgram : public UserOnProgram {
     ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Return")));
     ASSERT_TRUE(PollUntil(RedrawTimeout, [&] { return ErrorBoxes().isEmpty(); })) << "the box stayed open";
   }
+
+  // Clicks the box's one button. The button row lies at the bottom of the box, below its icon and
+  // text: the lowest row with anything on the box's plain background holds the button's lower edge.
+  void AnswerBoxWithTheMouse() {
+    const QStringList Boxes = ErrorBoxes();
+    ASSERT_EQ(Boxes.size(), 1);
+    const QString Answered = Boxes.front().trimmed();
+    const std::optional<QRect> Inside = ClientGeometry(Answered);
+    ASSERT_TRUE(Inside.has_value()) << "the box's geometry";
+    Shot = GrabScreen();
+    const QRgb Background = ColourAt(Shot, Inside->left() + 2, Inside->bottom() - 2);
+    int Bottom = -1, Left = -1, Right = -1;
+    for (int Y = Inside->bottom() - 2; Y > Inside->center().y() && Bottom < 0; --Y)
+      for (int X = Inside->left() + 2; X <= Inside->right() - 2; ++X)
+        if (ColourAt(Shot, X, Y) != Background) {
+          Bottom = Y;
+          if (Left < 0) Left = X;
+          Right = X;
+        }
+    ASSERT_GT(Bottom, 0) << "no button in the box " << Describe(*Inside);
+    ASSERT_GE(Right - Left, 20) << "no button in the box " << Describe(*Inside);
+    // A button is at least 20 px high.
+    ASSERT_NO_FATAL_FAILURE(Click(QPoint((Left + Right) / 2, Bottom - 8)));
+    // Another box may open in its place (a new window): that is for the caller to judge.
+    ASSERT_TRUE(PollUntil(RedrawTimeout, [&] {
+      for (const QString& Box : ErrorBoxes())
+        if (Box.trimmed() == Answered) return false;
+      return true;
+    })) << "the box stayed open after a click on its button";
+  }
 };
 
 }  // namespace
@@ -91,6 +125,27 @@ TEST_F(ErrorBoxOnProgram, OneClickOnTheZoomSlidersTrackWithABadBoxShowsOneBox) {
   ExpectBoxesStay(1, "while the box is open");
   ASSERT_NO_FATAL_FAILURE(AnswerBox());
   ExpectBoxesStay(0, "after the box was answered");
+
+  QuitWithCloseButton();
+}
+
+// The click on the arrow moves the focus out of the emptied box, which is reported; the press itself
+// must not go on to the arrow once the box is closed, whatever the box's own clicks were.
+TEST_F(ErrorBoxOnProgram, OneClickOnAScrollBarArrowWithAnEmptiedBoxShowsOneBoxAnsweredWithTheMouse) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
+  ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
+
+  ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
+  // The horizontal scroll bar runs along the picture panel's bottom, from its left edge; its left
+  // arrow is a square at that end.
+  const QPoint Arrow(Client.left() + Bevel + ScrollBarThickness / 2,
+                     Client.bottom() - Bevel - ScrollBarThickness / 2);
+  ASSERT_NO_FATAL_FAILURE(Click(Arrow));
+  ASSERT_NO_FATAL_FAILURE(WaitForOneBox("the click on the scroll bar's arrow"));
+  ASSERT_NO_FATAL_FAILURE(AnswerBoxWithTheMouse());
+  ExpectBoxesStay(0, "after the box was answered with the mouse");
 
   QuitWithCloseButton();
 }

@@ -89,3 +89,22 @@ TEST_F(ProgramOnX, WithoutWindowManagerTakesTheWholeScreenDrawsTheFirstFrameAndQ
   CheckFirstFrame();
   QuitWithCloseButton();
 }
+
+// A window manager that died (killed, crashed) leaves its _NET_SUPPORTING_WM_CHECK on the root
+// window, but the window it names went with it: nothing will maximise the program's window, which
+// takes the screen's work area itself instead of waiting for a maximise that never comes.
+TEST_F(ProgramOnX, AfterTheWindowManagerDiedTakesTheWholeScreenDrawsTheFirstFrameAndQuits) {
+  ASSERT_NO_FATAL_FAILURE(StartOpenbox());
+  ASSERT_EQ(kill(static_cast<pid_t>(WindowManager.Pid()), SIGKILL), 0);
+  ASSERT_TRUE(WindowManager.WaitForExit(10s)) << "openbox did not die";
+  const TToolResult Left =
+      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+  ASSERT_TRUE(Left.Output.contains(QLatin1String("window id #"))) << "the root window's property went too";
+
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
+  EXPECT_EQ(Describe(Client), Describe(Shot.rect()));
+
+  CheckFirstFrame();
+  QuitWithCloseButton();
+}

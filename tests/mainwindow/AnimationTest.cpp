@@ -1,6 +1,7 @@
 // The run: "描画" starts it, each tick draws a frame and advances, the end shows the length.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -171,6 +172,23 @@ TEST_F(AnimationTest, TheTimerDrivesARunToItsEnd) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Enabled(); }, 20000));
   EXPECT_EQ(Form->EditNagasa->text(), "0.1958") << "a tenth of a rotation of a cycloid: 4·(1 − cos(π/10))";
   EXPECT_EQ(Angle, TotalAngle);
+}
+
+// A run at a given speed takes at least its ticks times the interval (a lower bound, which no load
+// can break): ticks as fast as the event loop goes would end it at once.
+TEST_F(AnimationTest, ARunTakesAtLeastItsTicksTimesTheInterval) {
+  Start();
+  SetBoxes(*Form, "1", "1", "0.1");
+  Form->ButtonDrawClick();
+  const int Ticks = RunToEnd(*Form);  // the run's ticks, counted by hand
+  Form->TrackBarHayasa->SetPosition(4);
+  ASSERT_EQ(Form->Timer->Interval(), 16u);
+  QElapsedTimer Clock;
+  Clock.start();
+  QTest::mouseClick(Form->ButtonDraw, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Enabled(); }, 60000));
+  EXPECT_GE(Clock.elapsed(), Ticks * 16) << Ticks << " ticks of 16 ms";
+  EXPECT_EQ(Form->EditNagasa->text(), "0.1958");
 }
 
 // A new interval restarts a running timer at once: the new period counts from the change, not

@@ -42,6 +42,8 @@ TEST_F(ExtremeInputTest, TypedNumbers) {
        [] { EXPECT_EQ(TotalAngle, Sentinel); }},
       {"a negative number whose angle overflows", "1", "1", "-1e308", Overflow,
        [] { EXPECT_EQ(TotalAngle, Sentinel); }},
+      {"the largest double is stored; the arm's end beyond it overflows", "1", "1.7976931348623157e308", "1",
+       Overflow, [] { EXPECT_EQ(PointDist, DBL_MAX); }},
       {"the smallest denormal is a number", "1", "1", "4.9e-324", nullptr,
        [] { EXPECT_EQ(TotalAngle, DBL_TRUE_MIN * 2.0 * std::numbers::pi); }},
       {"below the smallest denormal is zero", "1", "1", "1e-400", nullptr,

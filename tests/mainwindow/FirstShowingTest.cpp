@@ -127,3 +127,18 @@ TEST_F(FirstShowingTest, TheWaitEndsAtTheDeadlineWhateverTheDesktopDoes) {
 }
 
 }  // namespace
+
+// The platform plugins that talk to a Wayland compositor, which always answers the request to
+// maximise and tells a client neither the work area nor where its window is.
+TEST(WaylandPlatform, EveryWaylandPluginAndNoOther) {
+  struct {
+    const char* Name;
+    bool Wayland;
+  } const Cases[] = {
+      {"wayland", true}, {"wayland-egl", true}, {"wayland-xcomposite-egl", true},
+      {"xcb", false},    {"offscreen", false},  {"eglfs", false},
+      {"", false},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(Platform::WaylandPlatform(QLatin1String(C.Name)), C.Wayland) << C.Name;
+}

@@ -182,6 +182,38 @@ TEST_F(FormMainTest, DecimalCommaLocaleFailsAtTheDistanceBox) {
   EXPECT_EQ(Drawn, 0) << "pixels that are not the cleared canvas's white";
 }
 
+// While the box for a box that is not a number is open, the window manager un-maximises the window
+// and resizes it in steps (a drag of its edge), and a tick fails: each of them fails, and none
+// opens another box. What the steps changed stays, and the failing tick ends the run.
+TEST_F(FormMainTest, WhileABoxIsOpenNothingElseOpensOne) {
+  Start();
+  Form->Timer->SetManual(true);
+  Form->ButtonDrawClick();
+  ASSERT_TRUE(Form->Timer->Enabled());
+  Form->EditKai->setText("abc");
+  const QSize Maximised = Form->FImage->size();
+  QSize Resized;
+  Platform::SetErrorReporter([&](const QString& Message) {
+    Reports.append(Message);
+    if (Reports.size() > 1) return;
+    Form->setWindowState(Qt::WindowNoState);
+    for (int Step = 0; Step < 8; ++Step) {
+      Form->resize(800 - 20 * Step, 500 - 10 * Step);
+      QApplication::processEvents();
+    }
+    Resized = Form->FImage->size();
+    Radius = 1e12;  // the rolled circle leaves the 32-bit pixel range
+    Form->Timer->Fire();
+  });
+  Platform::Guarded([this] { Form->EditHankeiExit(); });
+  ASSERT_EQ(Reports.size(), 1) << Reports.join("\n").toStdString();
+  EXPECT_EQ(Reports[0], QString::fromUtf8("'abc' は浮動小数点数ではありません"));
+  EXPECT_NE(Resized, Maximised) << "the window was resized";
+  EXPECT_EQ(Form->FHomeX, Resized.width() / 8) << "the resizes moved the home pixel";
+  EXPECT_EQ(Form->FHomeY, Resized.height() / 8 * 5);
+  EXPECT_FALSE(Form->Timer->Enabled()) << "the failing tick ended the run";
+}
+
 TEST_F(FormMainTest, CloseButtonClosesTheWindow) {
   Start();
   QTest::mouseClick(Form->ButtonClose, Qt::LeftButton);

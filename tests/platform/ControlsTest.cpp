@@ -1,12 +1,16 @@
 // The event rules of the platform's controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "Button.h"
@@ -206,6 +210,72 @@ TEST(Timer, TicksMissedDuringALongTickComeRightAfterIt) {
   const int Stopped = Ticks;
   QTest::qWait(30);
   EXPECT_EQ(Ticks, Stopped) << "a disabled timer owes nothing";
+}
+
+// The pace, judged by counts and a lower bound of time that no load can break: a tick comes only
+// once its period is over, so that n ticks take at least n periods; and between ticks the timer
+// leaves the event loop asleep (one that spun would wake it thousands of times in those periods).
+TEST(Timer, TicksNoFasterThanItsIntervalAndLetsTheEventLoopSleepBetween) {
+  constexpr int Interval = 20, Wanted = 10;
+  TTimer Timer(nullptr);
+  QEventLoop Loop;
+  int Ticks = 0;
+  Timer.SetInterval(Interval);
+  Timer.SetOnTimer([&] {
+    if (++Ticks == Wanted) Loop.quit();
+  });
+  int Wakeups = 0;
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &Loop,
+                   [&] { ++Wakeups; });
+  QTimer::singleShot(10000, &Loop, &QEventLoop::quit);  // the bound, should no tick come
+  QElapsedTimer Clock;
+  Clock.start();
+  Timer.SetEnabled(true);
+  Loop.exec();
+  const qint64 Elapsed = Clock.elapsed();
+  Timer.SetEnabled(false);
+  EXPECT_LE(Wakeups, 4 * Wanted + 20) << "the event loop woke this often in " << Elapsed << " ms";
+  ASSERT_GE(Ticks, Wanted);
+  EXPECT_GE(Elapsed, Ticks * Interval) << Ticks << " ticks came faster than their period";
+}
+
+// Enabling a timer that is already enabled leaves its period running: enabled again and again,
+// more often than its period, it still ticks (a restart would push the tick back every time).
+TEST(Timer, EnablingARunningTimerLeavesItsPeriodAlone) {
+  TTimer Timer(nullptr);
+  int Ticks = 0;
+  Timer.SetInterval(200);
+  Timer.SetOnTimer([&] { ++Ticks; });
+  Timer.SetEnabled(true);
+  QTimer Again;
+  Again.setInterval(10);
+  QObject::connect(&Again, &QTimer::timeout, [&] { Timer.SetEnabled(true); });
+  Again.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks > 0; }, 5000)) << "no tick while enabled again and again";
+  Again.stop();
+  Timer.SetEnabled(false);
+}
+
+// Manual mode keeps the timer's state and leaves its ticks to Fire(): none come by themselves,
+// and leaving the mode lets an enabled timer run again.
+TEST(Timer, ManualModeTicksOnlyWhenFiredWhileEnabled) {
+  TTimer Timer(nullptr);
+  int Ticks = 0;
+  Timer.SetOnTimer([&] { ++Ticks; });
+  Timer.SetInterval(1);
+  Timer.SetEnabled(true);
+  Timer.SetManual(true);
+  QTest::qWait(20);
+  EXPECT_EQ(Ticks, 0) << "no tick by itself in manual mode";
+  Timer.Fire();
+  Timer.Fire();
+  EXPECT_EQ(Ticks, 2);
+  Timer.SetEnabled(false);
+  Timer.Fire();
+  EXPECT_EQ(Ticks, 2) << "a disabled timer does not tick when fired";
+  Timer.SetEnabled(true);
+  Timer.SetManual(false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ticks >= 5; }, 5000)) << "runs by itself again";
 }
 
 TEST(Timer, TickErrorsAreReported) {

@@ -18,6 +18,7 @@
 #include "Errors.h"
 #include "NumberText.h"
 #include "Reports.h"
+#include "Timer.h"
 
 using namespace Platform;
 
@@ -162,4 +163,77 @@ TEST(ErrorReport, TheRealBoxShowsTypedMarkupAsTyped) {
   ASSERT_TRUE(B.Seen);
   EXPECT_EQ(B.Text, QString::fromUtf8("'<b>2</b>' は浮動小数点数ではありません."));
   EXPECT_EQ(B.LabelFormat, Qt::PlainText);
+}
+
+// The box runs an event loop of its own, where ticks and resizes go on behind it. While it is open,
+// their errors are not reported (a box for every step of a resize would stack up), what they had
+// changed stays, and a run whose tick fails ends as it does at any failing tick. Once the box is
+// answered, errors are reported again.
+TEST(ErrorReport, WhileAReportIsOpenNoOtherErrorIsReported) {
+  TReports Reports;
+  int Resized = 0;
+  TTimer Timer(nullptr);
+  Timer.SetManual(true);
+  Timer.SetInterval(1);
+  Timer.SetOnTimer([&] {
+    // As the window's run does, a failing tick ends it.
+    Timer.SetEnabled(false);
+    throw ERangeError();
+  });
+  Timer.SetEnabled(true);
+  SetErrorReporter([&](const QString& Message) {
+    Reports.Messages.append(Message);
+    if (Reports.Messages.size() > 1) return;
+    EXPECT_TRUE(ReportOpen());
+    // A resize step that has moved the view when it fails, three times over.
+    for (int Step = 0; Step < 3; ++Step)
+      Guarded([&] {
+        ++Resized;
+        throw EOverflow();
+      });
+    Timer.Fire();
+  });
+  const std::uint64_t Before = ReportCount();
+  Guarded([] { throw EConvertError("abc"); });
+  ASSERT_EQ(Reports.Messages.size(), 1);
+  EXPECT_EQ(Reports.Messages[0].toStdString(), "'abc' は浮動小数点数ではありません");
+  EXPECT_EQ(ReportCount(), Before + 1);
+  EXPECT_EQ(Resized, 3) << "what the steps changed stays";
+  EXPECT_FALSE(Timer.Enabled()) << "the failing tick ended the run";
+  EXPECT_FALSE(ReportOpen());
+  Guarded([] { throw EZeroDivide(); });
+  EXPECT_EQ(Reports.Messages.size(), 2) << "an error after the answer is reported";
+}
+
+// The same with the real box: an action behind the box fails while it is open, and no second box
+// opens over it.
+TEST(ErrorReport, NoSecondRealBoxOpensOverTheFirst) {
+  int Boxes = 0;
+  bool Raised = false;
+  bool Failed = false;
+  QTimer Closer;
+  Closer.setInterval(10);
+  QObject::connect(&Closer, &QTimer::timeout, [&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (Box == nullptr) return;
+    if (!Raised) {
+      // From the box's own event loop, as a tick or a resize comes.
+      Raised = true;
+      QTimer::singleShot(0, [&] {
+        Guarded([&] {
+          Failed = true;
+          throw ERangeError();
+        });
+      });
+      return;
+    }
+    if (!Failed) return;
+    ++Boxes;
+    Box->accept();
+  });
+  Closer.start();
+  Guarded([] { throw EZeroDivide(); });
+  Closer.stop();
+  EXPECT_TRUE(Failed);
+  EXPECT_EQ(Boxes, 1);
 }

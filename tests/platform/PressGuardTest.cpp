@@ -3,10 +3,14 @@
 // window, as the window system delivers them, so that Qt picks the control as it does for a user.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -18,22 +22,13 @@
 #include "PressGuard.h"
 #include "Reports.h"
 #include "ScrollBar.h"
+#include "SliderPeek.h"
 #include "TableRows.h"
 #include "TrackBar.h"
 
 using namespace Platform;
 
 namespace {
-
-// Qt's repeat and the handle's place are protected; these read them.
-struct TSliderPeek : QSlider {
-  static SliderAction Repeat(const QAbstractSlider* S) { return (S->*&TSliderPeek::repeatAction)(); }
-  static QRect Handle(const QSlider* S) {
-    QStyleOptionSlider Option;
-    (S->*&TSliderPeek::initStyleOption)(&Option);
-    return S->style()->subControlRect(QStyle::CC_Slider, &Option, QStyle::SC_SliderHandle, S);
-  }
-};
 
 // Qt's first repeat comes half a second after the press, the next ones every 50 ms.
 constexpr int RepeatWatchMs = 1200;
@@ -181,6 +176,113 @@ TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneReportAndGoesNoFurther) {
   Failing = false;
   QTest::mouseClick(Handle(), Qt::LeftButton, {}, In(Slider, QPoint(Slider.width() - 5, 15)));
   EXPECT_EQ(Slider.value(), 60);
+}
+
+// The same with the real box, answered with the mouse: the box's own press and release do not
+// make the interrupted press reach its control after the box, which would report again.
+TEST_F(PressGuardTest, APressThatLeavesABadBoxGetsOneBoxAnsweredWithTheMouse) {
+  SetErrorReporter([this](const QString& Message) {
+    Reports.Messages.append(Message);
+    ShowErrorBox(Message);
+  });
+  QTimer Answer;
+  Answer.setInterval(10);
+  QObject::connect(&Answer, &QTimer::timeout, [] {
+    auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (Open == nullptr || Open->buttons().isEmpty()) return;
+    const QAbstractButton* Ok = Open->buttons().front();
+    QTest::mouseClick(Open->windowHandle(), Qt::LeftButton, {}, Ok->mapTo(Open, Ok->rect().center()));
+  });
+  Answer.start();
+  struct {
+    const char* Name;
+    QPoint At;  // in the window
+    std::function<int()> Position;
+  } const Presses[] = {
+      {"the slider's track", In(Slider, QPoint(Slider.width() - 5, 15)), [this] { return Slider.value(); }},
+      {"the scroll bar's left arrow", In(Bar, QPoint(4, 8)), [this] { return Bar.value(); }},
+  };
+  for (const auto& Press : Presses) {
+    SCOPED_TRACE(Press.Name);
+    Reports.Messages.clear();
+    const int Before = Press.Position();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Box.setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &Box);
+    Failing = true;
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, Press.At);
+    EXPECT_EQ(Reports.Messages.size(), 1) << "boxes";
+    EXPECT_EQ(Press.Position(), Before) << "the press went on to its control after the box";
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, Press.At);
+    Failing = false;
+  }
+  Answer.stop();
+  EXPECT_EQ(Changes, 0);
+}
+
+// A tick fails while the user holds the button on an item of a box's context menu: the release
+// that ends the press does not trigger the item, and no menu is left open for the real release.
+TEST_F(PressGuardTest, AReportWhileAMenuItemIsHeldTriggersNothing) {
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  // Qt's own texts, untranslated: no translation is installed.
+  for (const char* Item : {"Delete", "&Paste"}) {
+    SCOPED_TRACE(Item);
+    Reports.Messages.clear();
+    Box.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    Box.setText(QStringLiteral("abc"));
+    Box.selectAll();
+    const QPoint At = Centre(Box);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Box.mapToGlobal(At));
+    QApplication::sendEvent(&Box, &Event);
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(Menu, nullptr) << "no context menu opened";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+    QAction* Action = nullptr;
+    for (QAction* Each : Menu->actions())
+      if (Each->text().startsWith(QLatin1String(Item))) Action = Each;
+    ASSERT_NE(Action, nullptr);
+    ASSERT_TRUE(Action->isEnabled());
+    const QPoint OnItem = Menu->actionGeometry(Action).center();
+    QTest::mouseMove(Menu->windowHandle(), OnItem);
+    QTest::mousePress(Menu->windowHandle(), Qt::LeftButton, {}, OnItem);
+    ASSERT_EQ(Menu->activeAction(), Action);
+    Guarded([] { throw ERangeError(); });  // the failing tick
+    EXPECT_EQ(Box.text().toStdString(), "abc") << "the item was triggered";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is still open";
+    EXPECT_EQ(Reports.Messages.size(), 1);
+    if (QWidget* Left = QApplication::activePopupWidget()) Left->close();
+    QApplication::processEvents();
+  }
+}
+
+// The scroll bar's thumb is dragged with the left button, and a right click on it asks for its
+// context menu, which takes the mouse: the drag ends there. Otherwise the thumb would never hear
+// of the left button going up and would stay held once the menu is gone.
+TEST_F(PressGuardTest, AContextMenuEndsThePressHeldElsewhere) {
+  const QPoint Grip = In(Bar, TScrollBarPeek::Part(&Bar, QStyle::SC_ScrollBarSlider).center());
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, Grip);
+  QTest::mouseMove(Handle(), Grip + QPoint(10, 0));
+  ASSERT_TRUE(Bar.isSliderDown());
+  bool MenuOpened = false;
+  // The scroll bar's menu runs its own event loop: from there the user lets go of the right
+  // button and clicks it again away from the menu, which closes it.
+  QTimer::singleShot(0, [&] {
+    if (QWidget* Menu = QApplication::activePopupWidget()) {
+      MenuOpened = true;
+      const QPoint Away = Menu->mapFromGlobal(Window.mapToGlobal(In(Button, Centre(Button))));
+      QTest::mouseRelease(Menu->windowHandle(), Qt::RightButton, {}, Away);
+      QTest::mousePress(Menu->windowHandle(), Qt::RightButton, {}, Away);
+    }
+  });
+  QTest::mousePress(Handle(), Qt::RightButton, {}, Grip + QPoint(10, 0));
+  ASSERT_TRUE(MenuOpened) << "no context menu opened";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::mouseRelease(Handle(), Qt::RightButton, {}, In(Button, Centre(Button)));
+  QTest::mouseRelease(Handle(), Qt::LeftButton, {}, In(Button, Centre(Button)));
+  EXPECT_FALSE(Bar.isSliderDown()) << "the thumb is still held";
+  EXPECT_TRUE(Reports.Messages.isEmpty());
 }
 
 TEST_F(PressGuardTest, WithoutAReportThePressRepeatsAsUsual) {

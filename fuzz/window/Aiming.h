@@ -1,0 +1,14 @@
+// Aiming: where a target of the input lies in the window, at whatever size the window has now,
+// including the parts of a slider or scroll bar that a user aims at.
+#pragma once
+
+#include <QPoint>
+#include <string>
+
+#include "Decoding.h"
+
+// The point a target names, in window coordinates (possibly outside the window).
+QPoint Resolve(const TTarget& Target);
+
+// The name of the control a point of the window lies on, for the trace.
+std::string WidgetAt(QPoint P);

@@ -1,0 +1,112 @@
+// The whole window: the input becomes a sequence of user actions on the real main window
+// (offscreen): mouse presses, moves and releases anywhere, keys, typed texts, resizes, timer ticks
+// and pauses. Mouse and keys go through the window as the platform delivers real input, so that
+// Qt routes them as it does for a user (the pressed control keeps the mouse until every button is
+// up, keys go to the focused control, the window's key preview sees them first).
+//
+// A report opens a stand-in for the modal error box: a real application-modal window, so that Qt
+// blocks the main window while it is open. It takes the next few actions of the input (how many,
+// the input says): mouse and keys go to the box, never to the window; ticks, resizes and pauses go
+// on as they do behind a real box, each as an action of its own. A context menu takes the next few
+// actions too, as a user's clicks in it, and is closed when they are used up.
+//
+// The input's format is in Decoding.h, the properties checked in Properties.h. Each input starts
+// from the same state: a new window, a new run state; the timer ticks only when the input says.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QSet>
+#include <QTemporaryFile>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Driving.h"
+#include "ErrorReport.h"
+#include "FuzzReader.h"
+#include "MainFormU.h"
+#include "Properties.h"
+#include "Run.h"
+
+namespace {
+
+// Primitive actions per input, ticks included, so that every input stays fast.
+constexpr int kMaxActions = 300;
+
+QSet<QString> SeenMessages;  // Qt's messages printed during this input
+
+void MessageHandler(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type == QtFatalMsg) {
+    std::fprintf(stderr, "window: Qt fatal: %s\n", Str(Message).c_str());
+    std::abort();
+  }
+  if (Tracing || !SeenMessages.contains(Message)) {
+    SeenMessages.insert(Message);
+    std::fprintf(stderr, "window: Qt says: %s\n", Str(Message).c_str());
+  }
+}
+
+// A small screen: the maximised window, and so each frame it draws, stays small.
+void UseSmallScreen() {
+  static QTemporaryFile Config(QDir::tempPath() + QStringLiteral("/fuzz-window-screen-XXXXXX.json"));
+  if (!Config.open()) return;
+  Config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 320, "height": 300,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  Config.flush();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + Config.fileName()).toUtf8());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+  setenv("LC_ALL", "C", 1);
+  std::setlocale(LC_ALL, "C");
+  Tracing = qEnvironmentVariableIntValue("FUZZ_WINDOW_TRACE") != 0;
+  qInstallMessageHandler(MessageHandler);
+  UseSmallScreen();
+  // Lives as long as the process: the inputs' windows come and go inside it.
+  auto* App = new QApplication(*Argc, *Argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QLocale::setDefault(QLocale(QLocale::English));
+  WatchMenus(App);
+  Platform::SetErrorReporter([](const QString& Message) { OpenBox(Message); });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  TFuzzReader Reader(Data, Size);
+  ResetRun(&Reader);
+  SeenMessages.clear();
+  Run.ActionsLeft = kMaxActions;
+  QElapsedTimer Clock;
+  Clock.start();
+  CreateForm();
+  if (Tracing) std::fprintf(stderr, "window: created in %lld ms\n", Clock.restart());
+
+  while (true) {
+    const std::optional<TAction> A = Next();
+    if (!A) {
+      if (Run.Form->isVisible()) break;
+      // The window was closed (終了): a fresh program takes the rest of the input.
+      Note("-- the window closed; a new one");
+      DestroyForm();
+      CreateForm();
+      if (Reader.Empty() && Run.Pending.empty()) break;
+      continue;
+    }
+    Run.BoxAnswered = false;
+    TActionScope Scope(KindName(A->Kind));
+    Do(*A, FormWindow());
+    QCoreApplication::processEvents();
+    if (Run.BoxAnswered) ExpectNoPress("after a box was answered");
+    if (Tracing) NotePress();
+  }
+  if (Tracing) std::fprintf(stderr, "window: sequence in %lld ms\n", Clock.restart());
+  AfterTheSequence();
+  if (Tracing) std::fprintf(stderr, "window: final part in %lld ms\n", Clock.restart());
+  DestroyForm();
+  if (Tracing) std::fprintf(stderr, "window: destroyed in %lld ms\n", Clock.restart());
+  ResetRun(nullptr);
+  return 0;
+}

@@ -136,6 +136,29 @@ void TEdit::Clear() {
   del();
 }
 
+void TEdit::SetText(const QString& Text) {
+  if (Text == text()) return;
+  if (Text.size() > text().size()) {
+    // A longer text moves the caret whatever the way.
+    setText(Text);
+    return;
+  }
+  if (Text.isEmpty()) {
+    Clear();
+    return;
+  }
+  // Qt tells a reader of a caret move only where no text is selected. The tail beyond the new
+  // length goes selected backwards, which leaves the caret where the new text ends; then the rest,
+  // selected forwards (the caret stays there), is replaced by as many characters.
+  const int Length = int(Text.size());
+  if (text().size() > Length) {
+    setSelection(int(text().size()), Length - int(text().size()));
+    del();
+  }
+  setSelection(0, Length);
+  insert(Text);
+}
+
 bool TEdit::MovesBetweenControls(const QFocusEvent* Event) {
   switch (Event->reason()) {
     case Qt::ActiveWindowFocusReason:  // the window (de)activated, a message box came or went

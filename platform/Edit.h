@@ -24,6 +24,9 @@ class TEdit : public QLineEdit {
   // be focused takes the box for the focus in passing, silently: an enter handler that empties the
   // box with clear() would keep the box from being announced.
   void Clear();
+  // Shows Text with the caret at its end, as setText() does; where Text is no longer than the old
+  // text, without a caret move a reader would hear of, for the reason above.
+  void SetText(const QString& Text);
 
   // Where the character at Offset is drawn, in the box's pixels; empty past the text.
   QRect CharacterRect(int Offset) const;

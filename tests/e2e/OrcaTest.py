@@ -226,10 +226,12 @@ class ProgramUnderOrca(unittest.TestCase):
         Said = self.Hear("the length", r"(notification )?長さ 8\.0000\b", RunTimeout)
         self.assertNotIn("描いた曲線の長さ", " ".join(Said), "the focus moved to the length box")
         self.assertTrue(self.Box("回転数").getState().contains(pyatspi.STATE_FOCUSED), "the focus left the box")
-        # Into the length box: its text, "?" since leaving a box reads the boxes anew. (Orca reads it
-        # here as the selection, which it does not split by text attributes.)
+        # Into the length box, announced with its whole text: "?", since leaving a box reads the boxes
+        # anew, selected by the Tab. A text-attribute run that ends short drops the "?".
         self.Press("Tab")
-        self.Hear("the length box's text", r"(長さ .*)?\?")
+        Said = self.Hear("the length box with its text", r"\? selected")
+        self.assertTrue(any(re.match(r"長さ .*\btext\b", Utterance) for Utterance in Said),
+                        "the length box was not announced")
         # Back into a box, a text that is not a number, and out: the conversion error.
         self.Press("shift+Tab")
         self.Hear("the rotations box after shift+Tab", r"回転数 ")
@@ -240,6 +242,9 @@ class ProgramUnderOrca(unittest.TestCase):
         self.Press("Tab")
         self.Hear("the conversion error", r".*'abc' は浮動小数点数ではありません")
         self.Press("Return")
+        # What Orca said along the way, for whoever reads the test's output.
+        sys.stderr.write("Orca said:\n%s\n" % self.Transcript())
+
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:

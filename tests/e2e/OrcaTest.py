@@ -240,7 +240,11 @@ class ProgramUnderOrca(unittest.TestCase):
         self.Hear("the distance box after shift+Tab", r"中心から点までの距離 ")
         self.Type("中心から点までの距離", "abc")
         self.Press("Tab")
-        self.Hear("the conversion error", r".*'abc' は浮動小数点数ではありません")
+        Message = "'abc' は浮動小数点数ではありません"
+        Said = self.Hear("the conversion error", r".*" + Message)
+        Said += self.Hear("the box's button", r"OK\b")
+        self.assertEqual(sum(Utterance.count(Message) for Utterance in Said), 1,
+                         "the message read more than once")
         self.Press("Return")
         # What Orca said along the way, for whoever reads the test's output.
         sys.stderr.write("Orca said:\n%s\n" % self.Transcript())

@@ -207,6 +207,10 @@ class ProgramUnderOrca(unittest.TestCase):
         # At start: the window, then the zoom slider, which has the focus, with its value.
         self.Hear("the window", r"トロコイド\b", StartTimeout)
         self.Hear("the zoom slider and its value", r"拡大率 .*\b30\b", StartTimeout)
+        # Orca's title command (Orca+Enter on the keypad) names the window. It comes first: the same key
+        # soon after Enter would count as its second press, which is another command.
+        self.Press("Insert+KP_Enter")
+        self.Hear("the window's title", r"トロコイド$")
         # Each row: a key, what Orca must say after it, and what is then typed into the box it
         # entered (entering a box empties it). 1, 1 and 1 roll a circle once with its rim point.
         Steps = [
@@ -246,6 +250,7 @@ class ProgramUnderOrca(unittest.TestCase):
         self.assertEqual(sum(Utterance.count(Message) for Utterance in Said), 1,
                          "the message read more than once")
         self.Press("Return")
+        self.Hear("the rotations box after the error box", r"回転数 ")
         # What Orca said along the way, for whoever reads the test's output.
         sys.stderr.write("Orca said:\n%s\n" % self.Transcript())
 

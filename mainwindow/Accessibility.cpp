@@ -2,6 +2,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "Announcement.h"
 #include "Button.h"
 #include "Edit.h"
 #include "MainFormU.h"
@@ -20,17 +21,22 @@ void Describe(QWidget* Control, const QString& Name, const QString& Description 
 
 // A panel groups controls. As a plain frame, the toolkit would call it a border, which the AT-SPI
 // bridge of Qt 6.4 passes on as a frame: the role of a top-level window, so a reader would announce
-// each strip as a window of its own (later Qt releases say panel).
-QAccessibleInterface* PanelInterface(const QString& ClassName, QObject* Object) {
-  if (ClassName != QLatin1String(Platform::TPanel::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Grouping);
+// each strip as a window of its own (later Qt releases say panel). The window itself is the one
+// frame: as a plain widget it would be a filler, which a reader does not take for a window, so its
+// command that reads the window's title found none.
+QAccessibleInterface* ControlInterface(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String(Platform::TPanel::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Grouping);
+  if (ClassName == QLatin1String(TFormMain::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+  return nullptr;
 }
 }  // namespace
 
 void TFormMain::DescribeControls() {
   // Before any reader can ask: the toolkit keeps the first interface it makes for a widget, and its
   // bridge starts answering only once the event loop runs.
-  QAccessible::installFactory(PanelInterface);
+  QAccessible::installFactory(ControlInterface);
   Describe(this, QStringLiteral("トロコイド"),
            QStringLiteral("円が x 軸の上を転がり、円に固定された点がトロコイドを描きます"));
   Describe(PanelImage, QStringLiteral("図"));
@@ -60,6 +66,12 @@ void TFormMain::DescribeImage() {
   Describe(
       FImage, QStringLiteral("トロコイドの図"),
       QStringLiteral("青い円が x 軸の上を転がり、赤い線が円に固定された点の軌跡（トロコイド）を示します"));
+}
+
+// The result appears in a box the focus is not on, and leaving a parameter box to go and read it
+// would replace it with "?".
+void TFormMain::AnnounceLength() {
+  Platform::Announce(EditNagasa, EditNagasa->accessibleName() + QLatin1Char(' ') + EditNagasa->text());
 }
 
 }  // namespace MainFormU

@@ -33,6 +33,7 @@ void TFormMain::TimerTimer() {
       DrawFrame();
       ArcLength = VatriMath::Simpson(TrochoidSpeed, LengthIntervals, 0, TotalAngle);
       EditNagasa->setText(Platform::FormatFixed4(ArcLength));
+      AnnounceLength();
       Timer->SetEnabled(false);
     }
   } catch (...) {

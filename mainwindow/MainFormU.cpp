@@ -263,7 +263,7 @@ void TFormMain::FormResize() {
   ResizeView();
 }
 
-void TFormMain::EditHankeiEnter(Platform::TEdit* Sender) { Sender->clear(); }
+void TFormMain::EditHankeiEnter(Platform::TEdit* Sender) { Sender->Clear(); }
 
 void TFormMain::EditHankeiExit() { DrawStatic(); }
 

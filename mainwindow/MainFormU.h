@@ -118,6 +118,8 @@ class TFormMain : public QWidget {
   void WireEvents();
   void DescribeControls();
   void DescribeImage();
+  // Tells a screen reader the length just shown, wherever its focus is.
+  void AnnounceLength();
   void ResizeView();
 
   Platform::TKeyPreview* FKeyPreview = nullptr;

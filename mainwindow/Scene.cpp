@@ -36,7 +36,9 @@ void TFormMain::DrawStatic() {
   Radius = BoxNumber(EditHankei).Value();
   PointDist = BoxNumber(EditCP).Value();
   TotalAngle = (TReal(Platform::StrToFloat(EditKai->text())) * 2.0 * std::numbers::pi).Value();
-  EditNagasa->setText(QStringLiteral("?"));
+  // Leaving the rotations box by Tab runs this while the length box takes the focus: a caret move
+  // there would keep a screen reader from announcing it.
+  EditNagasa->SetText(QStringLiteral("?"));
 
   FImage->Clear();
   FImage->SetPenWidth(1);

@@ -3,6 +3,7 @@
 // focus moves from it to another control. Activating or deactivating the window, and a message box
 // opening or closing, neither enter nor leave it. Qt sends the old control's focus-out before the
 // new one's focus-in, so the exit of one box runs before the enter of the next.
+// A screen reader reads a box's whole text.
 #pragma once
 
 #include <QLineEdit>
@@ -17,6 +18,18 @@ class TEdit : public QLineEdit {
 
   void SetOnEnter(std::function<void()> OnEnter) { FOnEnter = std::move(OnEnter); }
   void SetOnExit(std::function<void()> OnExit) { FOnExit = std::move(OnExit); }
+
+  // Empties the box without moving the caret first. Qt tells a screen reader of a new focus only
+  // after the focus-in event, and a reader that sees the caret move in a box it does not yet know to
+  // be focused takes the box for the focus in passing, silently: an enter handler that empties the
+  // box with clear() would keep the box from being announced.
+  void Clear();
+  // Shows Text with the caret at its end, as setText() does; where Text is no longer than the old
+  // text, without a caret move a reader would hear of, for the reason above.
+  void SetText(const QString& Text);
+
+  // Where the character at Offset is drawn, in the box's pixels; empty past the text.
+  QRect CharacterRect(int Offset) const;
 
  protected:
   void focusInEvent(QFocusEvent* Event) override;

@@ -51,6 +51,11 @@ void ShowErrorBox(const QString& Message) {
                   QMessageBox::Ok, QApplication::activeWindow());
   // The message may hold what the user typed; it is never read as markup.
   Box.setTextFormat(Qt::PlainText);
+  // A screen reader reads an alert by its name and then its message, which it looks for in the
+  // box's labels of three words or more (Orca 43 of any length; Orca 48 takes the description
+  // first): a Japanese sentence without spaces was read twice, or not at all. In the name it is
+  // read once, and Orca leaves out the label that the name holds.
+  Box.setAccessibleName(Box.windowTitle() + QLatin1Char(' ') + Box.text());
   Box.exec();
 }
 

@@ -260,7 +260,7 @@ class ProgramUnderReader(unittest.TestCase):
     def testEveryControlIsFoundUnderItsJapaneseName(self):
         # Each row: a name the reader announces and the kind it announces with it.
         Expected = [
-            ("トロコイド", pyatspi.ROLE_FILLER),  # the window
+            ("トロコイド", pyatspi.ROLE_FRAME),  # the window
             ("図", pyatspi.ROLE_PANEL),  # the picture panel
             ("拡大率", pyatspi.ROLE_SLIDER),
             ("横スクロール", pyatspi.ROLE_SCROLL_BAR),

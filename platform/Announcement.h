@@ -1,0 +1,14 @@
+// Announce: tells a screen reader something new that the user did not move the focus to, such as a
+// result that appeared in a box elsewhere. The reader speaks it when it is free, without moving the
+// focus. Without accessibility active it does nothing.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Platform {
+
+void Announce(QWidget* Source, const QString& Message);
+
+}  // namespace Platform

@@ -33,10 +33,13 @@ QAccessibleInterface* ControlInterface(const QString& ClassName, QObject* Object
 }
 }  // namespace
 
-void TFormMain::DescribeControls() {
-  // Before any reader can ask: the toolkit keeps the first interface it makes for a widget, and its
-  // bridge starts answering only once the event loop runs.
+void TFormMain::InstallAccessibleInterfaces() {
+  // Before the first control is made: the toolkit keeps the first interface it makes for a widget,
+  // and where a reader is already listening (Qt 6.8) even the window's title makes one.
   QAccessible::installFactory(ControlInterface);
+}
+
+void TFormMain::DescribeControls() {
   Describe(this, QStringLiteral("トロコイド"),
            QStringLiteral("円が x 軸の上を転がり、円に固定された点がトロコイドを描きます"));
   Describe(PanelImage, QStringLiteral("図"));

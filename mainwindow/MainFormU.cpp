@@ -69,6 +69,7 @@ constexpr QSize RestoredSize(856, 511);
 }  // namespace
 
 TFormMain::TFormMain() {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("FormMain"));
   CreateControls();
   DescribeControls();

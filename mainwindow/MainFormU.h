@@ -116,6 +116,7 @@ class TFormMain : public QWidget {
  private:
   void CreateControls();
   void WireEvents();
+  static void InstallAccessibleInterfaces();
   void DescribeControls();
   void DescribeImage();
   // Tells a screen reader the length just shown, wherever its focus is.

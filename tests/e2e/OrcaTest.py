@@ -180,17 +180,11 @@ class ProgramUnderOrca(unittest.TestCase):
     def Box(self, Name):
         """The program's box of this name, as the reader sees it."""
         def Find():
-            Desktop = pyatspi.Registry.getDesktop(0)
-            for Index in range(Desktop.childCount):
-                Application = Desktop.getChildAtIndex(Index)
-                try:
-                    if Application is None or Application.get_process_id() != self.FProgram.pid:
-                        continue
-                    return next((Control for Control in Base.Descendants(Application)
-                                 if Control.name == Name and Control.getRole() == pyatspi.ROLE_TEXT), None)
-                except Exception:
-                    continue
-            return None
+            try:
+                return next((Control for Control in Base.ProgramControls(self.FProgram.pid) or []
+                             if Control.name == Name and Control.getRole() == pyatspi.ROLE_TEXT), None)
+            except Exception:
+                return None  # a control left the bus while it was read
         Box = PollUntil(StartTimeout, Find)
         self.assertIsNotNone(Box, "the box " + Name)
         return Box

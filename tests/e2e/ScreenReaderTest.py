@@ -207,6 +207,22 @@ def Descendants(Accessible):
     return Found
 
 
+def ProgramControls(Pid):
+    """Everything the program of this process id shows a reader, or None while it is not on the
+    accessibility bus. Usable once the session's bus is up (pyatspi connects when imported)."""
+    import pyatspi as Atspi
+    Desktop = Atspi.Registry.getDesktop(0)
+    for Index in range(Desktop.childCount):
+        Application = Desktop.getChildAtIndex(Index)
+        try:
+            if Application is None or Application.get_process_id() != Pid:
+                continue
+            return Descendants(Application)
+        except GLib.GError:
+            continue  # it left the bus, or is not on it yet
+    return None
+
+
 class ProgramUnderReader(unittest.TestCase):
     def setUp(self):
         self.FOutput = tempfile.TemporaryFile()
@@ -227,18 +243,10 @@ class ProgramUnderReader(unittest.TestCase):
     def Controls(self, WithCanvas):
         """Everything the program shows the reader (WithCanvas: once its canvas is there, made once
         the window has settled at its first size, with the first picture); None before."""
-        Desktop = pyatspi.Registry.getDesktop(0)
-        for Index in range(Desktop.childCount):
-            Application = Desktop.getChildAtIndex(Index)
-            try:
-                if Application is None or Application.get_process_id() != self.FProgram.pid:
-                    continue
-                Controls = Descendants(Application)
-            except GLib.GError:
-                continue  # it left the bus, or is not on it yet
-            if not WithCanvas or any(Control.name == "トロコイドの図" for Control in Controls):
-                return Controls
-        return None
+        Controls = ProgramControls(self.FProgram.pid)
+        if Controls is None or WithCanvas and not any(Control.name == "トロコイドの図" for Control in Controls):
+            return None
+        return Controls
 
     def Find(self, Name, Role):
         """The one control of this name and role. Roles are compared as AT-SPI numbers: the names the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The cost of one animation frame on large canvases, against filling the whole bitmap once, and
 // the cost of the arc length. Run: build/…/bench/bench_frame
 //

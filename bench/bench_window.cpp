@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The real main window on an X server, timed from outside the event handlers: start-up, idle
 // CPU use, the pace of runs against the timer's nominal pace, what reached the window during a
 // run, and the peak memory of a run. One process is one sample of each; scripts/bench starts

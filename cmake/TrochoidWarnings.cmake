@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
 # Compiler options shared by every target of the project.
 #
 # The arithmetic relies on strict IEEE semantics (errors are detected from results, and the

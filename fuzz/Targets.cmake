@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
 # The fuzz targets: their sources and what they link. Shared by the fuzz build (fuzz/CMakeLists.txt,
 # with libFuzzer) and the test suite, which replays every kept input (fuzz/corpus/<target>/)
 # through the same entry points built with the normal compiler.

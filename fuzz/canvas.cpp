@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The plot canvas: a sequence of operations decoded from the input runs on one TMyImage (drawing,
 // the transform, the three-dimensional view state). Only the program's own errors may come out of
 // an operation; a drawn segment leaves the pen where the transform puts its end; a pixel turned

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The path length: for any radius, distance and number of rotations, Simpson over the tracing
 // point's speed gives a finite result or one of the program's errors. A finite result has the sign
 // of the rolling angle and lies between the smallest and largest possible speed times the angle

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Number text: any text gives a finite-or-infinite double or EConvertError, a printed double reads
 // back bit for bit in both a "." and a "," locale, and the two locales agree on a text that differs
 // only in its separator.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The animation: "描画" starts a run, each timer tick draws a frame and advances the angle, and
 // the end of the run shows the length of the traced path.
 #include "CheckedFloat.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TFormMain: its controls as laid out at 96 dpi, the wiring of their events, start-up and close.
 #include "MainFormU.h"
 

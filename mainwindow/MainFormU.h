@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The main window's module: the model of the rolling circle (its variables and curve functions)
 // and the main window, TFormMain, whose sources are split by concern: MainFormU.cpp (controls,
 // layout, wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp and Animation.cpp.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Moving and scaling the view: the zoom slider, the scroll bars, Ctrl-drag on the canvas, the
 // arrow keys and resizing the window. Every change ends in UpdateView.
 #include "CheckedFloat.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The two pictures of the scene (the starting position and the frame at the current angle) and
 // the recomputation of what part of the world is visible.
 #include <numbers>

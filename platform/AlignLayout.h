@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Edge alignment of child controls, in the manner of a border layout: controls aligned to the top
 // and bottom edges take their strips first (in the order they were aligned), then those aligned
 // left and right take theirs from what is left, and a control aligned to the client fills the rest.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TButton: a push button with a caption. It may be left out of the Tab order (still focusable by a
 // click) and anchored to its parent's top-right corner, keeping its distance from the right edge
 // when the parent is resized.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TEdit: a one-line edit box with enter and exit events. A box is entered when the focus moves to
 // it from another control of the window (by the mouse, by Tab or by the program) and left when the
 // focus moves from it to another control. Activating or deactivating the window, and a message box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The program's error report: every event handler runs inside Guarded(), so that an error abandons
 // the rest of the handler and is reported to the user in a modal box, and Qt never sees an
 // exception. The event loop (and the window's timer) goes on while the box is open.

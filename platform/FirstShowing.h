@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // When a top-level window's first showing is over: the desktop has put the window on the screen at
 // the size it decided (maximised, tiled, or whatever it does) and stopped changing it.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TImage: the image control. A widget that holds a TCanvas whose bitmap comes into being the first
 // time the canvas is used, at the control's size at that moment, and is never resized; it is
 // painted at the control's top-left corner, unstretched, and the parent's background shows where

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TKeyPreview: the keyboard rules of a window, applied before any of its controls sees a key.
 //
 // First the dialog keys: Tab and Shift+Tab move the focus (Qt does that); Enter with no Shift,

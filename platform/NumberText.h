@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Number text in the user's locale: the decimal separator is that of QLocale() (the system locale,
 // unless QLocale::setDefault points the program, or a test, at another one).
 #pragma once

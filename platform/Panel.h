@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TPanel: a container with a caption and a raised one-pixel bevel; its children sit inside the
 // bevel and may be edge-aligned (SetAlign).
 #pragma once

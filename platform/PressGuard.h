@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TPressGuard: ends the mouse press in progress when an error is reported.
 //
 // The modal error box takes the button's release, so the control that took the press would never

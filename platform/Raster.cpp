@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Pixel operations of TCanvas, written straight into the bitmap's memory.
 //
 // Thin lines (pen width 1 and less). A segment from (x0, y0) to (x1, y1) has N = max(|dx|, |dy|)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TCanvas: a fixed-size 24-bit RGB bitmap with a pen, a brush and the drawing operations the plot
 // needs (fill rectangle, move-to, line-to), all in pixel coordinates (x right, y down, origin at
 // the top-left corner). Nothing here knows of widgets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TScrollBar: a scroll bar whose change event fires only when its position really changes, by the
 // user or the program (inside the caller, whose errors it shares). Unlike Qt's default it takes
 // the focus, by click and by Tab.

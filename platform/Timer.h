@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TTimer: the window's timer. Precise millisecond ticks; enabling an enabled timer changes nothing
 // (its period runs on), and changing the interval of an enabled timer restarts its period.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // TTrackBar: a slider whose change event fires when the program sets a different position and at
 // every scroll notification of the user (a click on the track, a step of a drag, a wheel turn,
 // the end of a drag), also when the position stays the same. Set by the program, the change event

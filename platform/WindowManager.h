@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Whether a window manager will answer the window's request to be maximised, so that the window can
 // wait for the maximised size however long the window manager takes.
 #pragma once

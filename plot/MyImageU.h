@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The plot canvas: an image control with a world coordinate system on top of its bitmap.
 //
 // World coordinates are doubles with y pointing up; pixels are signed 32-bit with y pointing down.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Aiming: where a target of the input lies in the window, at whatever size the window has now,
 // including the parts of a slider or scroll bar that a user aims at.
 #pragma once

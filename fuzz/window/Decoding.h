@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The input's format, and its decoding into the actions that the driver does.
 //
 // An input is a sequence of ops: an op byte, then its argument bytes. Bytes missing at the end

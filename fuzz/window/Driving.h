@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Driving the window: mouse and keys as the window system delivers them, timer ticks through the
 // timer's own interface, resizes as a window manager makes them, the stand-in for the error box
 // and the user's actions in a context menu; and the window's making and unmaking.

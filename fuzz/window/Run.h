@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The state of one run of the window target: everything that one input changes lives here and is
 // reset before the next, so that an input does the same whatever ran before it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The whole window: the input becomes a sequence of user actions on the real main window
 // (offscreen): mouse presses, moves and releases anywhere, keys, typed texts, resizes, timer ticks
 // and pauses. Mouse and keys go through the window as the platform delivers real input, so that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Checked integer arithmetic: an overflowing sum, difference or product is an EIntOverflow, and a
 // floating-point value that must become an integer of a narrower type is an ERangeError when it
 // does not fit (EInvalidOp when it is NaN or has magnitude 2^63 or more, beyond any 64-bit integer).

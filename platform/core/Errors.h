@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The program's errors. Each error the user can meet has its own class; what() is the exact
 // Japanese message (UTF-8) that the error box shows.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The real program on the desktops its users run: stacking, tiling and minimal window managers on
 // X11, none at all, and Wayland compositors. Under each, the canvas covers the free area of the
 // picture panel at whatever size the desktop gave the window, and, where input can be sent, 描画

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // GoogleTest entry point for the end-to-end tests: the tests and the programs they start share a
 // private X server, which this process owns and stops at the end.
 #include <gtest/gtest.h>

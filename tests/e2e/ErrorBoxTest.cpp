@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // One user action, at most one error box: with text that is not a number in a box, one click on the
 // zoom slider's track or a scroll bar's arrow shows one box, and nothing goes on repeating behind the
 // box or after it, whether the box is answered with a key or with the mouse.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Finding the program's first frame in a screenshot: the red arm, the silver axes and from them
 // the extent of the canvas bitmap.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The screenshot analysis on made-up screens, so that a failure of the end-to-end tests points at
 // the program and not at the analysis.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
 """The real program with Debian's screen reader, Orca, as a blind user meets it: keys only.
 
 The session of ScreenReaderTest.py (a private X server, session bus and AT-SPI bus) with openbox

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The fixture of the tests that run the real program: a window manager or none, the program's
 // window, its settled first frame, and quitting with its "終了" button. On failure the program's
 // output and the last screenshot are kept for the reader.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The program driven as a user drives it under openbox: typing the parameters into their boxes and
 // pressing Enter runs the rolling circle to its end and shows the length of the path; the arrow
 // keys pan the picture.

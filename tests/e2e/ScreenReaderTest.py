@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
 """The real program as a screen reader meets it over AT-SPI.
 
 A private session bus with the AT-SPI bus launcher on it, accessibility switched on through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The real program on an X server: its window's size with and without a window manager, its first
 // frame as seen on the screen, and quitting with its "終了" button.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // A private sway desktop for end-to-end tests: Debian's sway with wlroots' headless backend and
 // pixman renderer, tiling as it does by default, with a bar at the top; pictures of its screen
 // taken with grim, keys typed with wtype, where windows lie asked of sway itself. Sway refuses to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The fixture of the tests that drive the real program as a user does under openbox: clicks into
 // the parameter boxes, typing, keys, and reading the length box through the clipboard.
 #pragma once

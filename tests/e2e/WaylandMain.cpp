@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // GoogleTest entry point for the tests of the real program as a Wayland client: the tests and the
 // programs they start share a private weston desktop, which this process owns and stops at the end,
 // in a private runtime folder and home.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The real program as a native Wayland client of weston's desktop shell: it opens maximised below
 // the shell's panel, with its title and icon in the title bar that the toolkit draws for it, and
 // its canvas over the free area of the picture panel with the first frame on it. Weston's headless

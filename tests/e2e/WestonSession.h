@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // A private Wayland desktop for end-to-end tests: Debian's weston compositor with its headless
 // backend, the pixman renderer and the desktop shell, listening on a socket of its own, and
 // pictures of its screen taken with weston-screenshooter (which weston allows only with --debug).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The processes of an end-to-end test: a private X server, background programs on it (a window
 // manager, the program under test) and short-lived X tools (xdotool, xwininfo, xprop). Each of them
 // is stopped when its owner goes away, and dies with the test process if that is killed.

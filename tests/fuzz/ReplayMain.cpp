@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Replays kept inputs through a fuzz target's entry points, built with the normal compiler (no
 // libFuzzer): an input that once found a fault fails the test suite if the fault comes back.
 //   replay_<target> <file or folder>...    folders: every file in them, in name order

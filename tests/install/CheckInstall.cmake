@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch prefix and checks that the program, its desktop entry and its
 # icon land where a desktop looks for them.
 file(REMOVE_RECURSE ${PREFIX})

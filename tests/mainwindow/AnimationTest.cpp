@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The run: "描画" starts it, each tick draws a frame and advances, the end shows the length.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // What a Linux desktop sees of the window: its icon and what a screen reader reads.
 #include <gtest/gtest.h>
 

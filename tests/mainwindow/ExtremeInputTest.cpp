@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Extreme inputs through the real window: each row types into the boxes, acts, and checks the
 // message (at most one report), the model's state, and that a later ordinary run still works.
 #include <gtest/gtest.h>

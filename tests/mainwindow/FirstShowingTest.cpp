@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // When the canvas is made: once the desktop has put the window on the screen and stopped changing
 // its size, at whatever size that is (maximised, tiled, or the work area that the window gives
 // itself where nothing will maximise it), and at the latest a few seconds after the first showing.

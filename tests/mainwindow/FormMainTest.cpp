@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The main window on the offscreen platform: start-up, layout, the parameter boxes and the scene.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Moving the view five ways, and the keyboard rules of the window, driven by real events.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Composite Simpson integration: the sample points, the weights and the errors.
 #include <gtest/gtest.h>
 

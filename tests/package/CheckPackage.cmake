@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a configured and built tree and checks it offline: its name,
 # version and computed dependencies, the files it installs, no lintian error, and that the
 # software-centre entry and the desktop entry validate and the manual page renders.

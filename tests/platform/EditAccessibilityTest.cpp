@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // What a screen reader learns of a line edit: the caret moves Qt tells it of, the text runs it
 // splits the text into, and the box's state.
 #include <gtest/gtest.h>

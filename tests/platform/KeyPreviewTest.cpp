@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The keyboard rules of a window, on a window of their own: the dialog keys first (Tab, Enter, the
 // arrows where the focused control does not take them), then the window's key-down handler, and
 // what an edit box needs to be typed into still reaches it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Number text: the grammar of a number in the user's locale, correct rounding, and "%0.4f".
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // A report ends the mouse press in progress: the modal box takes the button's release, so nothing
 // may go on repeating, dragging or clicking behind the box or after it. The presses go through the
 // window, as the window system delivers them, so that Qt picks the control as it does for a user.

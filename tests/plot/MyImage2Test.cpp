@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The plot canvas's plane layer: construction, the world transform and the drawing operations,
 // checked on the bitmap's pixels. Expected pixels are worked out by hand from the mapping
 // PX = Round(Scale·x + OriginX), PY = Round(OriginY − Scale·y) and the canvas's line rule (start

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // The canvas's three-dimensional view state: the default view, the rotation built from a view
 // direction and an up vector, and the oblique projection toward the reference point.
 #include <gtest/gtest.h>

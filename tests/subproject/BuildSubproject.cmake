@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
 # Configures and builds tests/subproject against this checkout, then runs the consumer.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} -G ${GENERATOR} -DTROCHOID_DIR=${TROCHOID_DIR}

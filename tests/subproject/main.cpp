@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Uses one name of each library, so that linking proves they are all usable from outside.
 #include "MainFormU.h"
 #include "MyImageU.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
 // Reads what Qt keeps to itself about a slider or a scroll bar: whether a press still repeats
 // its step, and where the parts lie that a user aims at. Shared by the tests and the fuzz targets.
 #pragma once

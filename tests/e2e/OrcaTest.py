@@ -207,18 +207,20 @@ class ProgramUnderOrca(unittest.TestCase):
         # soon after Enter would count as its second press, which is another command.
         self.Press("Insert+KP_Enter")
         self.Hear("the window's title", r"トロコイド$")
-        # Each row: a key, what Orca must say after it, and what is then typed into the box it
-        # entered (entering a box empties it). 1, 1 and 1 roll a circle once with its rim point.
+        # Each row: a key, what Orca must say after it, the description it must then read (a reader
+        # drops one that nearly repeats the name), and what is then typed into the box it entered
+        # (entering a box empties it). 1, 1 and 1 roll a circle once with its rim point.
         Steps = [
-            ("Tab", "the horizontal scroll bar", r"横スクロール", None),
-            ("Tab", "the vertical scroll bar", r"縦スクロール", None),
-            ("Tab", "the radius box", r"円の半径 (?!panel)", "1"),
-            ("Tab", "the distance box", r"中心から点までの距離 ", "1"),
-            ("Tab", "the rotations box", r"回転数 ", "1"),
+            ("Tab", "the horizontal scroll bar", r"横スクロール", r"図を左右に動かします", None),
+            ("Tab", "the vertical scroll bar", r"縦スクロール", r"図を上下に動かします", None),
+            ("Tab", "the radius box", r"円の半径 (?!panel)", r"x 軸の上を転がる円の半径", "1"),
+            ("Tab", "the distance box", r"中心から点までの距離 ", r"曲線を描く点と円の中心との距離", "1"),
+            ("Tab", "the rotations box", r"回転数 ", r"円が転がる回転の数", "1"),
         ]
-        for Key, Why, Said, Typed in Steps:
+        for Key, Why, Said, Described, Typed in Steps:
             self.Press(Key)
             self.Hear(Why + " after " + Key, Said)
+            self.Hear("the description of " + Why, Described)
             if Typed:
                 self.Type(Said.split()[0], Typed)
         # Enter runs; its end announces the length in full, and the focus stays in the box.

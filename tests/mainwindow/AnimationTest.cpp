@@ -81,6 +81,40 @@ TEST_F(AnimationTest, AnAngleLandingExactlyOnTheEndTakesOneMoreTick) {
   EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
 }
 
+// Each tick adds 0.05 to the angle in extended precision: x87's 64-bit mantissa on x86, double
+// elsewhere (arm64's long double is a 128-bit format, which the program does not use for the steps).
+// The two round the sums of the third to fifth ticks to neighbouring doubles and agree again from
+// the sixth on; arm64's 128-bit format would give x86's values there. The expected angles come from
+// a separate program that adds the steps in both precisions.
+TEST_F(AnimationTest, TheAngleAdvancesInExtendedPrecisionWhereLongDoubleIsX87s) {
+#if defined(__x86_64__) || defined(__i386__)
+  constexpr bool X87 = true;
+#else
+  constexpr bool X87 = false;
+#endif
+  Start();
+  SetBoxes(*Form, "1", "2.5", "3");
+  Form->ButtonDrawClick();
+  struct {
+    int Tick;
+    double X87, Double;
+  } const Cases[] = {
+      {1, 0x1.999999999999ap-5, 0x1.999999999999ap-5},
+      {2, 0x1.999999999999ap-4, 0x1.999999999999ap-4},
+      {3, 0x1.3333333333333p-3, 0x1.3333333333334p-3},
+      {4, 0x1.9999999999999p-3, 0x1.999999999999ap-3},
+      {5, 0x1.fffffffffffffp-3, 0x1p-2},
+      {6, 0x1.3333333333333p-2, 0x1.3333333333333p-2},
+      {7, 0x1.6666666666666p-2, 0x1.6666666666666p-2},
+      {8, 0x1.9999999999999p-2, 0x1.9999999999999p-2},
+  };
+  for (const auto& C : Cases) {
+    Form->TimerTimer();
+    EXPECT_EQ(Angle, X87 ? C.X87 : C.Double) << "tick " << C.Tick;
+  }
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+}
+
 TEST_F(AnimationTest, TheFrameShowsTheRolledCircleAndTheTracedPath) {
   Start();
   SetBoxes(*Form, "1", "2.5", "0.5");  // half a rotation: the run ends at θ = π

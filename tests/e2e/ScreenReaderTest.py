@@ -314,19 +314,26 @@ class ProgramUnderReader(unittest.TestCase):
                     self.assertTrue(States.contains(pyatspi.STATE_EDITABLE), "editable")
                 self.assertEqual(self.Text(Box), Text)
 
-    def testBoxesSetThroughTheirTextAndDrawPressedGiveTheLengthOfHalfACycloidArch(self):
-        # Each differs from the box's text at start, so a box left unset gives another length: half a
-        # turn of a point on the rim of a circle of radius 2 traces half a cycloid arch, 4 radii long.
-        for Name, Text in [("円の半径", "2"), ("中心から点までの距離", "2"), ("回転数", "0.5")]:
-            Box = self.Find(Name, pyatspi.ROLE_TEXT)
-            self.assertTrue(Box.queryEditableText().setTextContents(Text), "setting " + Name)
-            self.assertEqual(self.Text(Box), Text, Name)
+    def testBoxesSetThroughTheirTextAndDrawPressedGiveTheLengthOfACycloidArch(self):
+        # Two runs, each setting every box to a text other than the one it holds, so a box left unset
+        # gives another length: half a turn of a point on the rim of a circle of radius 2 traces half
+        # a cycloid arch, 4 radii long; a whole turn with radius 1, a whole arch of 8 radii.
         Length = self.Find("長さ", pyatspi.ROLE_TEXT)
-        self.Press("描画")
-        Read = PollUntil(RunTimeout, lambda: self.FProgram.poll() is None and self.Text(Length) not in ("", "?")
-                         and self.Text(Length))
-        self.assertIsNone(self.FProgram.poll(), "the program ended during the run:\n" + self.Output())
-        self.assertEqual(Read, "8.0000", "the length box")
+        for Run in ([("円の半径", "2"), ("中心から点までの距離", "2"), ("回転数", "0.5")],
+                    [("円の半径", "1"), ("中心から点までの距離", "1"), ("回転数", "1")]):
+            with self.subTest(run=Run):
+                for Name, Text in Run:
+                    Box = self.Find(Name, pyatspi.ROLE_TEXT)
+                    self.assertNotEqual(self.Text(Box), Text, Name + " already holds it")
+                    self.assertTrue(Box.queryEditableText().setTextContents(Text), "setting " + Name)
+                    self.assertEqual(self.Text(Box), Text, Name)
+                self.Press("描画")
+                # A run starts by emptying the length to "?", which it shows until its last frame.
+                self.assertTrue(PollUntil(RunTimeout, lambda: self.Text(Length) == "?"), "the run did not start")
+                Read = PollUntil(RunTimeout, lambda: self.FProgram.poll() is None
+                                 and self.Text(Length) not in ("", "?") and self.Text(Length))
+                self.assertIsNone(self.FProgram.poll(), "the program ended during the run:\n" + self.Output())
+                self.assertEqual(Read, "8.0000", "the length box")
 
         self.Press("終了")
         try:

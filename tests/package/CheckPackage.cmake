@@ -1,17 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 # SPDX-License-Identifier: MIT
 
-# Builds the Debian package from a configured and built tree and checks it offline: its name,
-# version and computed dependencies, the files it installs, no lintian error, and that the
-# software-centre entry and the desktop entry validate and the manual page renders.
-# Arguments: BUILD_DIR, SCRATCH, VERSION, APP_ID and the tools' paths (see tests/CMakeLists.txt).
+# Builds the Debian package with dpkg-buildpackage from a clean copy of the source (without its
+# tests: the suite runs them) and checks it offline: its name, version and computed dependencies,
+# the files it installs and its debug symbols package, no lintian error or warning on the source
+# package and the binary packages, and that the software-centre entry and the desktop entry
+# validate and the manual page renders.
+# Arguments: SOURCE_DIR, SCRATCH, VERSION, APP_ID and the tools' paths (see tests/CMakeLists.txt).
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH}/home)
 # The tools read no configuration of the machine's user.
 set(ENV{HOME} ${SCRATCH}/home)
 set(ENV{XDG_CONFIG_HOME} ${SCRATCH}/home/.config)
 set(ENV{LC_ALL} C.UTF-8)
-unset(ENV{LINTIAN_PROFILE})
+foreach(Variable LINTIAN_PROFILE DEB_BUILD_PROFILES DEB_BUILD_MAINT_OPTIONS DEB_CXXFLAGS_APPEND CXXFLAGS
+                 CPPFLAGS LDFLAGS MAKEFLAGS)
+  unset(ENV{${Variable}})
+endforeach()
+# No tests in the package build (the suite runs them) and both cores, as the suite's build has.
+set(ENV{DEB_BUILD_OPTIONS} "nocheck parallel=2")
 
 function(Run What)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
@@ -22,14 +29,37 @@ function(Run What)
   set(Err "${Err}" PARENT_SCOPE)
 endfunction()
 
-Run("cpack" ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${SCRATCH}/cpack)
-Run("dpkg --print-architecture" ${DPKG} --print-architecture)
-string(STRIP "${Out}" Arch)
-set(Deb ${SCRATCH}/cpack/trochoid_${VERSION}_${Arch}.deb)
-if(NOT EXISTS ${Deb})
-  file(GLOB Made ${SCRATCH}/cpack/*.deb)
-  message(FATAL_ERROR "expected ${Deb}, cpack made: ${Made}")
+Run("copying the source" ${SOURCE_DIR}/scripts/copy-source ${SCRATCH}/trochoid-${VERSION})
+execute_process(COMMAND ${DPKG_BUILDPACKAGE} -us -uc --build-profiles=nocheck
+                WORKING_DIRECTORY ${SCRATCH}/trochoid-${VERSION} RESULT_VARIABLE Result OUTPUT_FILE ${SCRATCH}/build.log
+                ERROR_FILE ${SCRATCH}/build.log)
+if(NOT Result EQUAL 0)
+  file(READ ${SCRATCH}/build.log Log)
+  string(LENGTH "${Log}" Length)
+  math(EXPR Tail "${Length} - 6000")
+  if(Tail GREATER 0)
+    string(SUBSTRING "${Log}" ${Tail} -1 Log)
+  endif()
+  message(FATAL_ERROR "dpkg-buildpackage failed (${Result}); the end of ${SCRATCH}/build.log:\n${Log}")
 endif()
+
+# The one architecture of the build machine: trochoid_<version>_<arch>.deb.
+file(GLOB Debs ${SCRATCH}/trochoid_${VERSION}_*.deb)
+list(LENGTH Debs Count)
+if(NOT Count EQUAL 1 OR NOT Debs MATCHES "_([a-z0-9]+)\\.deb$")
+  file(GLOB All ${SCRATCH}/*.*)
+  message(FATAL_ERROR "expected one trochoid_${VERSION}_<arch>.deb; dpkg-buildpackage made: ${All}")
+endif()
+set(Arch ${CMAKE_MATCH_1})
+set(Deb ${Debs})
+set(Dbgsym ${SCRATCH}/trochoid-dbgsym_${VERSION}_${Arch}.deb)
+set(Changes ${SCRATCH}/trochoid_${VERSION}_${Arch}.changes)
+foreach(Made ${Deb} ${Dbgsym} ${Changes} ${SCRATCH}/trochoid_${VERSION}.dsc ${SCRATCH}/trochoid_${VERSION}.tar.xz)
+  if(NOT EXISTS ${Made})
+    file(GLOB All ${SCRATCH}/*.*)
+    message(FATAL_ERROR "expected ${Made}; dpkg-buildpackage made: ${All}")
+  endif()
+endforeach()
 
 Run("dpkg-deb -f" ${DPKG_DEB} -f ${Deb} Package Version Depends)
 foreach(Field "Package: trochoid" "Version: ${VERSION}")
@@ -58,13 +88,24 @@ foreach(Installed
     message(FATAL_ERROR "the package does not install ${Installed}")
   endif()
 endforeach()
+# The program is stripped into the debug symbols package, where a debugger finds it by its build id.
+Run("readelf" ${READELF} --notes ${Root}/usr/bin/trochoid)
+string(REGEX MATCH "Build ID: ([0-9a-f]+)" BuildId "${Out}")
+set(BuildId "${CMAKE_MATCH_1}")
+Run("dpkg-deb -c (debug symbols)" ${DPKG_DEB} -c ${Dbgsym})
+string(SUBSTRING "${BuildId}" 0 2 IdHead)
+string(SUBSTRING "${BuildId}" 2 -1 IdTail)
+if(BuildId STREQUAL "" OR NOT Out MATCHES "/usr/lib/debug/.build-id/${IdHead}/${IdTail}\\.debug\n")
+  message(FATAL_ERROR "the debug symbols package lacks the program's (build id \"${BuildId}\"):\n${Out}")
+endif()
 
-# lintian: warnings are shown, errors fail.
-execute_process(COMMAND ${LINTIAN} --fail-on error ${Deb} RESULT_VARIABLE Result OUTPUT_VARIABLE Out
+# lintian on everything made (the .changes names the source and the binary packages): neither
+# errors nor warnings.
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${Changes} RESULT_VARIABLE Result OUTPUT_VARIABLE Out
                 ERROR_VARIABLE Err)
 message("lintian:\n${Out}")
 if(NOT Result EQUAL 0)
-  message(FATAL_ERROR "lintian reports an error (${Result}):\n${Out}\n${Err}")
+  message(FATAL_ERROR "lintian reports an error or a warning (${Result}):\n${Out}\n${Err}")
 endif()
 
 Run("appstreamcli validate" ${APPSTREAMCLI} validate --no-net ${Root}/usr/share/metainfo/${APP_ID}.metainfo.xml)

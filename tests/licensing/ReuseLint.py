@@ -4,15 +4,15 @@
 """Every file of the source tree states its licence and copyright: `reuse lint` passes.
 
 reuse 4 and later read REUSE.toml and lint the work tree itself. Debian 12's reuse (1.x) knows only
-the older .reuse/dep5: the files git knows are copied to a scratch folder, REUSE.toml's annotations
-are written there as .reuse/dep5, and that copy is linted, so the same statements are checked.
+the older .reuse/dep5: the source is copied to a scratch folder as a package build copies it,
+REUSE.toml's annotations are written there as .reuse/dep5, and that copy is linted, so the same
+statements are checked.
 
 Usage: ReuseLint.py SOURCE_DIR SCRATCH_DIR
 """
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tomllib
@@ -60,15 +60,9 @@ def Main():
     if ReuseMajor() >= 4:
         Code, Out = Run(["reuse", "--root", Source, "lint"])
     else:
-        Code, Listed = Run(["git", "-C", Source, "ls-files", "-z", "--cached", "--others", "--exclude-standard"])
+        Code, Out = Run([os.path.join(Source, "scripts", "copy-source"), Scratch])
         if Code != 0:
-            sys.exit(f"git cannot list the source tree's files:\n{Listed}")
-        shutil.rmtree(Scratch, ignore_errors=True)
-        for Name in filter(None, Listed.split("\0")):
-            From = os.path.join(Source, Name)
-            if os.path.isfile(From):  # a file deleted but not yet committed is not there
-                os.makedirs(os.path.dirname(os.path.join(Scratch, Name)), exist_ok=True)
-                shutil.copy2(From, os.path.join(Scratch, Name))
+            sys.exit(f"the source tree could not be copied:\n{Out}")
         with open(os.path.join(Source, "REUSE.toml"), "rb") as File:
             Dep5 = Dep5From(tomllib.load(File))
         os.makedirs(os.path.join(Scratch, ".reuse"))

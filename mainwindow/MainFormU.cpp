@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
+#include <utility>
 
 #include "AlignLayout.h"
 #include "Button.h"
@@ -256,10 +257,14 @@ void TFormMain::FormResize() {
     FImage->SetOnMouseUp([this](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
       ImageMouseUp(Button, Shift, X, Y);
     });
-    FHomeX = FImage->width() / 8;
-    FHomeY = Platform::MulChecked(FImage->height() / 8, 5);
+    FImage->SetOnPixelRatioChange([this, Ratio = FImage->PixelRatio()]() mutable {
+      const double Old = std::exchange(Ratio, FImage->PixelRatio());
+      ImagePixelRatioChange(Old);
+    });
+    SetHomePixel();
     FImage->SetOrigin(FHomeX, FHomeY);
-    qCDebug(StartupLog, "canvas %dx%d", FImage->width(), FImage->height());
+    qCDebug(StartupLog, "canvas %dx%d, %dx%d pixels", FImage->width(), FImage->height(),
+            FImage->PixelSize().width(), FImage->PixelSize().height());
     TrackBarUnit->SetPosition(30);
     TrackBarHayasa->SetPosition(5);
     return;

@@ -80,7 +80,8 @@ class TFormMain : public QWidget {
   MyImageU::TMyImage* FImage = nullptr;
   // The visible world rectangle: x of the left and right edges, y of the bottom and top edges.
   double FXMin = 0, FXMax = 0, FYMin = 0, FYMax = 0;
-  // The home pixel: where the world origin sits at start, W div 8 and (H div 8)·5 of the canvas.
+  // The home pixel: where the world origin sits at start, W div 8 and (H div 8)·5 of the canvas's
+  // size in logical pixels, in canvas pixels.
   std::int32_t FHomeX = 0, FHomeY = 0;
   // The world point shown at the home pixel.
   double FHomeWX = 0, FHomeWY = 0;
@@ -101,6 +102,8 @@ class TFormMain : public QWidget {
   void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
   void ImageMouseMove(Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
   void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
+  // The canvas's pixel ratio changed from OldRatio (the window went to a screen of another scale).
+  void ImagePixelRatioChange(double OldRatio);
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
   void ButtonDrawClick();
   void TimerTimer();
@@ -125,6 +128,7 @@ class TFormMain : public QWidget {
   // Tells a screen reader the length just shown, wherever its focus is.
   void AnnounceLength();
   void ResizeView();
+  void SetHomePixel();
 
   Platform::TKeyPreview* FKeyPreview = nullptr;
 };

@@ -32,18 +32,22 @@ void TFormMain::MoveView(double WX, double WY) {
   UpdateView();
 }
 
-// The origin pixel stays, so everything scales about the world origin.
+// The origin pixel stays, so everything scales about the world origin. The position counts
+// logical pixels per world unit, so that the picture has the same size on every screen.
 void TFormMain::TrackBarUnitChange() {
   if (FImage == nullptr) return;  // before the first showing there is nothing to scale
-  FImage->SetScale(TrackBarUnit->Position());
+  FImage->SetScale(FImage->ToPixels(TrackBarUnit->Position()));
   UpdateView();
 }
 
-// Absolute from the home pixel: earlier panning by drag or keys is discarded.
+// Absolute from the home pixel: earlier panning by drag or keys is discarded. A scroll unit is
+// five logical pixels.
 void TFormMain::ScrollBarTateChange() {
   if (FImage == nullptr) return;
-  const std::int32_t X = SubChecked(FHomeX, MulChecked(PixelsPerScrollUnit, ScrollBarYoko->Position()));
-  const std::int32_t Y = SubChecked(FHomeY, MulChecked(PixelsPerScrollUnit, ScrollBarTate->Position()));
+  const std::int32_t X =
+      SubChecked(FHomeX, FImage->ToPixels(MulChecked(PixelsPerScrollUnit, ScrollBarYoko->Position())));
+  const std::int32_t Y =
+      SubChecked(FHomeY, FImage->ToPixels(MulChecked(PixelsPerScrollUnit, ScrollBarTate->Position())));
   FImage->SetOrigin(X, Y);
   UpdateView();
 }
@@ -93,14 +97,31 @@ void TFormMain::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   }
 }
 
+// The home pixel of the canvas's logical size, in canvas pixels.
+void TFormMain::SetHomePixel() {
+  FHomeX = FImage->ToPixels(FImage->width() / 8);
+  FHomeY = FImage->ToPixels(MulChecked(FImage->height() / 8, 5));
+}
+
 // Later resizes: the world point at the old home pixel moves to the new one.
 void TFormMain::ResizeView() {
   std::int32_t PX, PY;
   FImage->WorldToScreen(FHomeWX, FHomeWY, PX, PY);
-  FHomeX = FImage->width() / 8;
-  FHomeY = MulChecked(FImage->height() / 8, 5);
+  SetHomePixel();
   FImage->MoveOrigin(SubChecked(FHomeX, PX), SubChecked(FHomeY, PY));
   UpdateView();
+}
+
+// The canvas now counts the pixels of a screen of another scale: the world point at the home pixel
+// stays there, at the zoom's scale for the new pixels, and a drag in progress goes on from the
+// same place.
+void TFormMain::ImagePixelRatioChange(double OldRatio) {
+  const double Change = FImage->PixelRatio() / OldRatio;
+  FLastX = Round((TReal(FLastX) * Change).Value());
+  FLastY = Round((TReal(FLastY) * Change).Value());
+  SetHomePixel();
+  FImage->SetScale(FImage->ToPixels(TrackBarUnit->Position()));
+  MoveView(FHomeWX, FHomeWY);
 }
 
 }  // namespace MainFormU

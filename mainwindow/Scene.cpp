@@ -28,7 +28,8 @@ TReal BoxNumber(const Platform::TEdit* Box) { return TReal::Check(Platform::StrT
 
 void TFormMain::UpdateView() {
   FImage->ScreenToWorld(0, 0, FXMin, FYMax);
-  FImage->ScreenToWorld(FImage->width(), FImage->height(), FXMax, FYMin);
+  const QSize Size = FImage->PixelSize();
+  FImage->ScreenToWorld(Size.width(), Size.height(), FXMax, FYMin);
   FImage->ScreenToWorld(FHomeX, FHomeY, FHomeWX, FHomeWY);
   DrawStatic();
   DrawFrame();

@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "CheckedInt.h"
 #include "ErrorReport.h"
 
 namespace Platform {
@@ -25,11 +28,75 @@ TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
   if (!FCanvas) {
-    FCanvas = std::make_unique<TCanvas>(size());
+    FPixelRatio = devicePixelRatioF();
+    FLogicalSize = size();
+    // QSize times a ratio rounds each side as Qt sizes the window's backing store.
+    FCanvas = std::make_unique<TCanvas>(FLogicalSize * FPixelRatio);
     FCanvas->SetOnChange([this] { ScheduleRepaint(); });
     UpdateOpaque();
   }
   return *FCanvas;
+}
+
+qreal TImage::PixelRatio() const { return FCanvas ? FPixelRatio : devicePixelRatioF(); }
+
+QSize TImage::PixelSize() const { return size() * PixelRatio(); }
+
+std::int32_t TImage::ToPixels(std::int32_t Logical) const {
+  const qreal Ratio = PixelRatio();
+  return Ratio == 1 ? Logical : Round(static_cast<double>(Logical) * Ratio);
+}
+
+std::int32_t TImage::PenPixels(std::int32_t Width) const {
+  const qreal Ratio = PixelRatio();
+  if (Ratio == 1) return Width;
+  // The canvas draws any pen wider than it can hold the same, so a huge width saturates.
+  const double Pixels = std::floor(static_cast<double>(Width) * Ratio + 0.5);
+  return static_cast<std::int32_t>(
+      std::clamp(Pixels, 1.0, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+bool TImage::event(QEvent* Event) {
+  switch (Event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      CheckPixelRatio();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(Event);
+}
+
+// Qt tells of a new ratio in different ways on different platforms and versions (a screen change,
+// a ratio change, or only a repaint at the new ratio), so each of them looks. The bitmap is made
+// anew once control is back in the event loop, never in the middle of painting.
+void TImage::CheckPixelRatio() {
+  if (!FCanvas || FRatioCheckPosted || devicePixelRatioF() == FPixelRatio) return;
+  FRatioCheckPosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FRatioCheckPosted = false;
+        const qreal Ratio = devicePixelRatioF();
+        if (Ratio == FPixelRatio) return;
+        const std::unique_ptr<TCanvas> Old =
+            std::exchange(FCanvas, std::make_unique<TCanvas>(FLogicalSize * Ratio));
+        FPixelRatio = Ratio;
+        FCanvas->SetPenColor(Old->PenColor());
+        FCanvas->SetPenWidth(Old->PenWidth());
+        FCanvas->SetBrushColor(Old->BrushColor());
+        FCanvas->SetBrushStyle(Old->BrushStyle());
+        FCanvas->SetOnChange([this] { ScheduleRepaint(); });
+        FRepaintPending = false;
+        FRepaintTimer.stop();
+        UpdateOpaque();
+        update();
+        if (FOnPixelRatioChange) Guarded(FOnPixelRatioChange);
+      },
+      Qt::QueuedConnection);
 }
 
 int TImage::RepaintInterval() const {
@@ -59,7 +126,21 @@ void TImage::RepaintChanges() {
   FRepaintPending = false;
   FRepaintTimer.stop();
   FSinceRepaint.start();
-  update(FCanvas->TakeChangedRegion());
+  const QRegion Changed = FCanvas->TakeChangedRegion();
+  if (FPixelRatio == 1) {
+    update(Changed);
+    return;
+  }
+  // From canvas pixels to the logical pixels that cover them.
+  std::vector<QRect> Logical;
+  Logical.reserve(static_cast<std::size_t>(Changed.rectCount()));
+  for (const QRect& Rect : Changed)
+    Logical.push_back(QRectF(Rect.x() / FPixelRatio, Rect.y() / FPixelRatio, Rect.width() / FPixelRatio,
+                             Rect.height() / FPixelRatio)
+                          .toAlignedRect());
+  QRegion Region;
+  Region.setRects(Logical.data(), static_cast<int>(Logical.size()));
+  update(Region);
 }
 
 // The window is about to paint what is dirty in it: the canvas's pending changes join in, so
@@ -73,7 +154,7 @@ bool TImage::eventFilter(QObject* Watched, QEvent* Event) {
 
 // Qt may skip painting the parent's background under the control only while the bitmap covers it.
 void TImage::UpdateOpaque() {
-  const bool Covered = FCanvas && FCanvas->Size().width() >= width() && FCanvas->Size().height() >= height();
+  const bool Covered = FCanvas && FLogicalSize.width() >= width() && FLogicalSize.height() >= height();
   setAttribute(Qt::WA_OpaquePaintEvent, Covered);
 }
 
@@ -84,11 +165,27 @@ void TImage::resizeEvent(QResizeEvent* Event) {
 
 void TImage::paintEvent(QPaintEvent* Event) {
   if (!FCanvas) return;
+  CheckPixelRatio();
   const QImage& Bitmap = FCanvas->Bitmap();
-  const QRegion Region = Event->region() & QRect(QPoint(0, 0), Bitmap.size());
-  if (Region.isEmpty()) return;
   QPainter Painter(this);
-  for (const QRect& Rect : Region) Painter.drawImage(Rect.topLeft(), Bitmap, Rect);
+  if (FPixelRatio == 1) {
+    const QRegion Region = Event->region() & QRect(QPoint(0, 0), Bitmap.size());
+    for (const QRect& Rect : Region) Painter.drawImage(Rect.topLeft(), Bitmap, Rect);
+    return;
+  }
+  // Each canvas pixel onto one device pixel: the source in canvas pixels, the target the same
+  // rectangle in logical pixels, which the painter scales back by the ratio.
+  const qreal Ratio = FPixelRatio;
+  for (const QRect& Rect : Event->region()) {
+    const QRect Source =
+        QRectF(Rect.x() * Ratio, Rect.y() * Ratio, Rect.width() * Ratio, Rect.height() * Ratio)
+            .toAlignedRect() &
+        Bitmap.rect();
+    if (Source.isEmpty()) continue;
+    Painter.drawImage(
+        QRectF(Source.x() / Ratio, Source.y() / Ratio, Source.width() / Ratio, Source.height() / Ratio),
+        Bitmap, Source);
+  }
 }
 
 namespace {
@@ -109,19 +206,19 @@ QPointF Position(const QWidget* Control, const QMouseEvent* Event) {
 
 void TImage::mousePressEvent(QMouseEvent* Event) {
   if (!FOnMouseDown) return;
-  const QPointF P = Position(this, Event);
+  const QPointF P = Position(this, Event) * PixelRatio();
   Guarded([&] { FOnMouseDown(Event->button(), Event->modifiers(), PixelOf(P.x()), PixelOf(P.y())); });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* Event) {
   if (!FOnMouseMove) return;
-  const QPointF P = Position(this, Event);
+  const QPointF P = Position(this, Event) * PixelRatio();
   Guarded([&] { FOnMouseMove(Event->modifiers(), PixelOf(P.x()), PixelOf(P.y())); });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* Event) {
   if (!FOnMouseUp) return;
-  const QPointF P = Position(this, Event);
+  const QPointF P = Position(this, Event) * PixelRatio();
   Guarded([&] { FOnMouseUp(Event->button(), Event->modifiers(), PixelOf(P.x()), PixelOf(P.y())); });
 }
 

@@ -28,17 +28,18 @@ constexpr double TwoPi = 6.283185307179586;
 constexpr Platform::TExtendedFloat TwoPiExtended = 6.283185307179586477L;
 }  // namespace
 
+// The origin and scale count logical pixels, as everywhere in the program, turned into canvas pixels.
 TMyImage2::TMyImage2(QWidget* AOwner) : Platform::TImage(AOwner) {
   Platform::SetAlign(this, Platform::TAlign::Client);
-  SetOrigin(width() / 2, height() / 2);
-  SetScale(60);
+  SetOrigin(ToPixels(width() / 2), ToPixels(height() / 2));
+  SetScale(ToPixels(60));
   Canvas();  // the bitmap comes into being now, at the control's current size
   ResetMatrix();
 }
 
 void TMyImage2::SetPenColor(TColor Color) { Canvas().SetPenColor(Color); }
 
-void TMyImage2::SetPenWidth(std::int32_t Width) { Canvas().SetPenWidth(Width); }
+void TMyImage2::SetPenWidth(std::int32_t Width) { Canvas().SetPenWidth(PenPixels(Width)); }
 
 void TMyImage2::FillColor(TColor Color) {
   Platform::TCanvas& C = Canvas();

@@ -3,7 +3,8 @@
 
 // The plot canvas: an image control with a world coordinate system on top of its bitmap.
 //
-// World coordinates are doubles with y pointing up; pixels are signed 32-bit with y pointing down.
+// World coordinates are doubles with y pointing up; pixels are signed 32-bit with y pointing down,
+// in the canvas's own pixels (the screen's device pixels: see Platform::TImage).
 // A world point (x, y) goes through the affine matrix to (u, v), then to the pixel
 // (Round(Scale·u + OriginX), Round(OriginY − Scale·v)). All arithmetic is checked: a pixel outside
 // the 32-bit range is a range error, a floating-point fault an invalid-operation, zero-divide or
@@ -41,6 +42,7 @@ class TMyImage2 : public Platform::TImage {
   const TMatrix23& Matrix() const { return FMatrix; }
 
   void SetPenColor(TColor Color);
+  // Width in logical pixels; the canvas's pen is as many canvas pixels as look as heavy.
   void SetPenWidth(std::int32_t Width);
   // Fills the whole bitmap with Color, leaving the brush as it was.
   void FillColor(TColor Color);

@@ -70,7 +70,7 @@ void SetDesktop(TWestonSession* Desktop) { TheDesktop = Desktop; }
 
 TWestonSession& Desktop() { return *TheDesktop; }
 
-TWestonSession::TWestonSession(const QString& Socket, int Width, int Height) {
+TWestonSession::TWestonSession(const QString& Socket, int Width, int Height, int Scale) {
   if (!FFiles.isValid() || !QDir(FFiles.path()).mkdir(QStringLiteral("shots"))) {
     FError = QStringLiteral("no temporary folder for weston");
     return;
@@ -84,8 +84,9 @@ TWestonSession::TWestonSession(const QString& Socket, int Width, int Height) {
 
   const QStringList Arguments =
       DesktopOptions() +
-      QStringList{QStringLiteral("--width=%1").arg(Width),
-                  QStringLiteral("--height=%1").arg(Height),
+      QStringList{QStringLiteral("--width=%1").arg(Width / Scale),
+                  QStringLiteral("--height=%1").arg(Height / Scale),
+                  QStringLiteral("--scale=%1").arg(Scale),
                   QStringLiteral("--socket=%1").arg(Socket),
                   QStringLiteral("--config=%1").arg(Config.fileName()),
                   QStringLiteral("--log=%1").arg(FFiles.filePath(QStringLiteral("weston.log"))),

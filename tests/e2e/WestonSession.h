@@ -21,15 +21,17 @@ class TWestonSession {
   // The desktop's own colour: a plain fill, which no pixel of the program's window has.
   static constexpr QRgb Background = 0x2050A0;
 
-  // Starts weston on Socket inside the runtime folder of XDG_RUNTIME_DIR, which the caller has set.
-  TWestonSession(const QString& Socket, int Width, int Height);
+  // Starts weston on Socket inside the runtime folder of XDG_RUNTIME_DIR, which the caller has set,
+  // with a screen of Width x Height pixels at Scale (2: 200 %, the screen Width / 2 logical pixels
+  // wide).
+  TWestonSession(const QString& Socket, int Width, int Height, int Scale = 1);
   ~TWestonSession();
   TWestonSession(const TWestonSession&) = delete;
   TWestonSession& operator=(const TWestonSession&) = delete;
 
   bool Running() const { return FWeston.Running() && FError.isEmpty(); }
   const QString& Error() const { return FError; }
-  // The height of the desktop shell's panel at the top of the screen, in pixels.
+  // The height of the desktop shell's panel at the top of the screen, in screen pixels.
   int PanelHeight() const { return FPanelHeight; }
 
   // The whole screen as weston composes it; null, with Why filled in, if no picture was taken.

@@ -21,23 +21,28 @@
 
 namespace {
 
-// A canvas of the given size, with the origin at the home pixel and the scale of the start-up,
-// plugged into a main window that is never shown: its own DrawFrame draws the frames.
+// A canvas of W x H device pixels, with the origin at the home pixel and the scale of the start-up,
+// plugged into a main window that is never shown: its own DrawFrame draws the frames. Run with
+// QT_SCALE_FACTOR set, the canvas is that screen's: the same device pixels, and the zoom and pens
+// multiplied by the ratio.
 struct TCanvasFixture {
   QWidget Parent;
   MainFormU::TFormMain Form;
   MyImageU::TMyImage* Image = nullptr;
 
   TCanvasFixture(int W, int H) {
-    Parent.resize(W, H);
+    const qreal Ratio = Parent.devicePixelRatioF();
+    const int LogicalW = qRound(W / Ratio), LogicalH = qRound(H / Ratio);
+    Parent.resize(LogicalW, LogicalH);
     Parent.show();
     QApplication::processEvents();
     Image = new MyImageU::TMyImage(&Parent);
-    Image->SetOrigin(W / 8, H / 8 * 5);
-    Image->SetScale(30);
+    Image->SetOrigin(Image->ToPixels(LogicalW / 8), Image->ToPixels(LogicalH / 8 * 5));
+    Image->SetScale(Image->ToPixels(30));
     Form.FImage = Image;
+    const QSize Size = Image->Canvas().Size();
     Image->ScreenToWorld(0, 0, Form.FXMin, Form.FYMax);
-    Image->ScreenToWorld(W, H, Form.FXMax, Form.FYMin);
+    Image->ScreenToWorld(Size.width(), Size.height(), Form.FXMax, Form.FYMin);
   }
 
   // What the animation draws at each tick: the axes, the rolled circle, its radius and arm, and

@@ -105,20 +105,23 @@ void Wait(int Ms) {
   Loop.exec();
 }
 
-// Pixels of the canvas area in the window, as the X server has them, that differ from the bitmap.
+// Pixels of the canvas area in the window, as the X server has them, that differ from the bitmap:
+// the window grabbed in device pixels, the canvas at its logical place times the ratio. At a
+// fractional ratio that place may be a device pixel narrower than the bitmap, whose last column or
+// row the neighbouring control covers.
 long ScreenMismatches(MainFormU::TFormMain& Form) {
   const QImage& Bitmap = Form.FImage->Canvas().Bitmap();
-  const QPoint At = Form.FImage->mapTo(&Form, QPoint(0, 0));
-  const int W = std::min(Bitmap.width(), Form.FImage->width());
-  const int H = std::min(Bitmap.height(), Form.FImage->height());
-  const QImage Shot = Form.screen()
-                          ->grabWindow(Form.winId(), At.x(), At.y(), W, H)
-                          .toImage()
-                          .convertToFormat(QImage::Format_RGB32);
-  if (Shot.width() != W || Shot.height() != H) return long(W) * H;
+  const qreal Ratio = Form.devicePixelRatioF();
+  const QRect Logical(Form.FImage->mapTo(&Form, QPoint(0, 0)), Form.FImage->size());
+  const QPoint At(qRound(Logical.left() * Ratio), qRound(Logical.top() * Ratio));
+  const QPoint End(qRound((Logical.right() + 1) * Ratio), qRound((Logical.bottom() + 1) * Ratio));
+  const int W = std::min(Bitmap.width(), End.x() - At.x());
+  const int H = std::min(Bitmap.height(), End.y() - At.y());
+  const QImage Shot = Form.screen()->grabWindow(Form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  if (!Shot.rect().contains(QRect(At.x(), At.y(), W, H))) return long(W) * H;
   long Bad = 0;
   for (int Y = 0; Y < H; ++Y) {
-    const auto* A = reinterpret_cast<const std::uint32_t*>(Shot.constScanLine(Y));
+    const auto* A = reinterpret_cast<const std::uint32_t*>(Shot.constScanLine(At.y() + Y)) + At.x();
     const auto* B = reinterpret_cast<const std::uint32_t*>(Bitmap.constScanLine(Y));
     for (int X = 0; X < W; ++X) Bad += ((A[X] ^ B[X]) & 0xFFFFFFu) != 0;
   }
@@ -224,11 +227,14 @@ int main(int argc, char** argv) {
     std::printf("%s %.4f ms %.1f flushes_per_s %.1f final_on_screen %d mismatches %ld\n", Name,
                 R.Ms / double(kTicks << Speed), R.Ms, R.CanvasFlushes * 1000.0 / R.Ms,
                 R.Mismatches == 0 ? 1 : 0, R.Mismatches);
+    // The backing store's size is logical; it holds ratio² pixels for each.
     const QSize Store = Form.backingStore() != nullptr ? Form.backingStore()->size() : QSize();
+    const double Ratio = Form.devicePixelRatioF();
     std::printf(
         "%s_memory peak_kb %ld bitmap_kb %lld backing_store_kb %lld anon_kb %ld file_kb %ld shmem_kb %ld\n",
         Name, R.PeakKb, static_cast<long long>(Form.FImage->Canvas().Bitmap().sizeInBytes() / 1024),
-        static_cast<long long>(Store.width()) * Store.height() * 4 / 1024, R.AnonKb, R.FileKb, R.ShmemKb);
+        static_cast<long long>(Store.width() * Store.height() * 4 * Ratio * Ratio / 1024), R.AnonKb, R.FileKb,
+        R.ShmemKb);
   };
 
   for (int K = 0; K < Pace0Runs; ++K) Report("pace0", 0, Run(App, Form, 0));

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "CheckedInt.h"
 #include "ErrorReport.h"
@@ -131,15 +130,13 @@ void TImage::RepaintChanges() {
     update(Changed);
     return;
   }
-  // From canvas pixels to the logical pixels that cover them.
-  std::vector<QRect> Logical;
-  Logical.reserve(static_cast<std::size_t>(Changed.rectCount()));
-  for (const QRect& Rect : Changed)
-    Logical.push_back(QRectF(Rect.x() / FPixelRatio, Rect.y() / FPixelRatio, Rect.width() / FPixelRatio,
-                             Rect.height() / FPixelRatio)
-                          .toAlignedRect());
+  // From canvas pixels to the logical pixels that cover them. Rounded outward, neighbouring
+  // rectangles overlap, so the region is built by union rather than from a banded list.
   QRegion Region;
-  Region.setRects(Logical.data(), static_cast<int>(Logical.size()));
+  for (const QRect& Rect : Changed)
+    Region += QRectF(Rect.x() / FPixelRatio, Rect.y() / FPixelRatio, Rect.width() / FPixelRatio,
+                     Rect.height() / FPixelRatio)
+                  .toAlignedRect();
   update(Region);
 }
 

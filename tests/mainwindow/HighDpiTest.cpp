@@ -6,6 +6,7 @@
 // own pixels at the size it has at 100 %, shown one to one, also after the window changes screens.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -102,13 +103,18 @@ class HighDpiTest : public FormFixture {
     return Canvas.Canvas().Bitmap().copy();
   }
 
-  // The window, grabbed at its resolution, shows the bitmap one to one over the canvas's place in
+  // The window, as shown at its resolution, has the bitmap one to one over the canvas's place in
   // it: its logical rectangle times the ratio, each edge rounded as Qt places it. At a fractional
   // ratio that place may be a device pixel narrower than the bitmap, whose last column or row the
   // neighbouring control then covers.
   void ExpectShownOneToOne() {
+    // Until the canvas's changes are painted; then the window's pixels as they were painted (its
+    // backing store, a device-pixel image on the offscreen platform), not painted afresh for a grab.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->FImage->RepaintPending(); }, 5000));
     QApplication::processEvents();
-    const QImage Shown = Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto* Store = dynamic_cast<const QImage*>(Form->backingStore()->paintDevice());
+    ASSERT_NE(Store, nullptr);
+    const QImage Shown = Store->convertToFormat(QImage::Format_RGB32);
     const QImage Bitmap = Form->FImage->Canvas().Bitmap();
     const qreal Ratio = Form->devicePixelRatioF();
     const QRect Logical(Form->FImage->mapTo(Form.get(), QPoint(0, 0)), Form->FImage->size());
@@ -117,7 +123,10 @@ class HighDpiTest : public FormFixture {
     const QSize Place = QSize(End.x() - At.x(), End.y() - At.y()).boundedTo(Bitmap.size());
     EXPECT_GE(Place.width(), Bitmap.width() - 1);
     EXPECT_GE(Place.height(), Bitmap.height() - 1);
-    ASSERT_TRUE(Shown.rect().contains(QRect(At, Place)));
+    ASSERT_TRUE(Shown.rect().contains(QRect(At, Place)))
+        << "shown " << Shown.width() << "x" << Shown.height() << ", the canvas at " << At.x() << ", "
+        << At.y() << " " << Place.width() << "x" << Place.height() << ", window " << Form->width() << "x"
+        << Form->height();
     int Differing = 0;
     for (int Y = 0; Y < Place.height(); ++Y)
       for (int X = 0; X < Place.width(); ++X)
@@ -145,6 +154,15 @@ TEST_P(HighDpiRatioTest, DrawsTheFirstFrameInDevicePixelsAtTheSizeItHasAt100Perc
 
   const QImage Expected = Reference(Ratio);
   EXPECT_TRUE(Form->FImage->Canvas().Bitmap() == Expected) << "the first frame differs from the reference";
+  ASSERT_NO_FATAL_FAILURE(ExpectShownOneToOne());
+
+  // Frames of a run, each repainting only what changed: every change reaches the window.
+  Form->ButtonDrawClick();
+  Form->Timer->SetInterval(3600000);  // enabled, but ticking only here
+  for (int I = 0; I < 40; ++I) {
+    Platform::Guarded([this] { Form->TimerTimer(); });
+    QApplication::processEvents();
+  }
   ASSERT_NO_FATAL_FAILURE(ExpectShownOneToOne());
 
   // The visible rectangle spans the whole canvas, not its logical size.

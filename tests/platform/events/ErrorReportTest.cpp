@@ -154,7 +154,7 @@ TEST(ErrorReport, TheRealBoxShowsTheMessageWithItsIconButtonAndCaption) {
   ASSERT_TRUE(B.Seen);
   EXPECT_EQ(B.Text, QString::fromUtf8("0 による浮動小数点数除算."));
   EXPECT_EQ(B.Title, QApplication::applicationName());
-  EXPECT_EQ(B.Title, QStringLiteral("platform_tests")) << "the program file's name";
+  EXPECT_EQ(B.Title, QStringLiteral("platform_events_tests")) << "the program file's name";
   EXPECT_EQ(B.Icon, QMessageBox::Critical);
   EXPECT_EQ(B.Buttons, 1);
   EXPECT_FALSE(B.ButtonText.isEmpty());

@@ -80,7 +80,7 @@ TFormMain::TFormMain() {
   FormCreate();
 }
 
-TFormMain::~TFormMain() { Platform::SetOnCaptureCancelled(nullptr); }
+TFormMain::~TFormMain() = default;
 
 void TFormMain::CreateControls() {
   setWindowTitle(QStringLiteral("トロコイド"));
@@ -220,8 +220,6 @@ void TFormMain::WireEvents() {
   FKeyPreview = new Platform::TKeyPreview(
       this, ButtonDraw, [this](int Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Key, Shift); });
   new Platform::TPressGuard(this);
-  // When the error report cancels the mouse capture, a drag in progress ends with it.
-  Platform::SetOnCaptureCancelled([this] { FDragging = false; });
   // The first showing is over once the desktop has given the window its size and stopped
   // changing it: the canvas is made at that size.
   FFirstShowing = new Platform::TFirstShowing(this, [this] {

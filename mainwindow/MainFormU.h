@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ErrorReport.h"
+
 class QLabel;
 namespace Platform {
 class TFirstShowing;
@@ -87,6 +89,8 @@ class TFormMain : public QWidget {
   // A Ctrl-drag on the canvas, and the canvas pixel where it last moved the view.
   bool FDragging = false;
   std::int32_t FLastX = 0, FLastY = 0;
+  // An error report cancels the mouse capture: a drag in progress ends with it.
+  Platform::TBeforeReport FEndDrag{[this] { FDragging = false; }};
 
   // Event handlers, callable directly (tests do). Each runs inside the error guard when an event
   // calls it.

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 #include <numbers>
 
 #include "Button.h"
@@ -85,6 +86,20 @@ TEST_F(NavigationTest, AFailingDragStepEndsTheDragWithOneReport) {
   EXPECT_EQ(Form->FLastY, 100) << "the last position is kept from before the failing step";
   SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, {100, 130});
   EXPECT_EQ(Reports.size(), 1) << "no further step, no further report";
+}
+
+// Each window ends its own drag at a report: another window, made and gone before, takes nothing of
+// this one's with it.
+TEST_F(NavigationTest, AReportEndsTheDragAfterAnotherWindowHasGone) {
+  Start();
+  std::make_unique<TFormMain>().reset();
+  QWidget* Image = Form->FImage;
+  Form->EditKai->setText("abc");
+  SendMouse(Image, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier, {100, 100});
+  ASSERT_TRUE(Form->FDragging);
+  SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier, {100, 110});
+  ASSERT_EQ(Reports.size(), 1);
+  EXPECT_FALSE(Form->FDragging) << "the report left the drag going";
 }
 
 TEST_F(NavigationTest, ArrowKeysPanByKTimesTheScale) {

@@ -13,6 +13,7 @@
 #include "AlignLayout.h"
 #include "Button.h"
 #include "CheckedInt.h"
+#include "DesignFonts.h"
 #include "Edit.h"
 #include "ErrorReport.h"
 #include "FirstShowing.h"
@@ -21,6 +22,7 @@
 #include "Panel.h"
 #include "PressGuard.h"
 #include "ScrollBar.h"
+#include "StartupLog.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -33,17 +35,6 @@ using Platform::SetAlign;
 using Platform::TAlign;
 
 namespace {
-
-// The window's fonts are Windows fonts; Japanese fonts of the system stand in for them.
-QFont JapaneseFont(const QString& Family, int PixelSize, bool Bold, bool Proportional) {
-  QFont Font;
-  Font.setFamilies(Proportional
-                       ? QStringList{Family, "IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}
-                       : QStringList{Family, "IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP"});
-  Font.setPixelSize(PixelSize);
-  Font.setBold(Bold);
-  return Font;
-}
 
 template <class T>
 T* Named(T* Control, const char* Name) {
@@ -86,7 +77,7 @@ void TFormMain::CreateControls() {
   setWindowTitle(QStringLiteral("トロコイド"));
   InitIconResources();
   setWindowIcon(QIcon(QStringLiteral(":/icons/trochoid.svg")));
-  setFont(JapaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false, true));
+  setFont(Platform::DesignFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   resize(RestoredSize);  // the client area; the frame comes from the window manager
@@ -97,7 +88,7 @@ void TFormMain::CreateControls() {
 
   PanelMain = Named(new Platform::TPanel(this), "PanelMain");
   PanelMain->resize(182, 511);
-  PanelMain->setFont(JapaneseFont(QStringLiteral("ＭＳ ゴシック"), 16, true, false));
+  PanelMain->setFont(Platform::DesignFont(QStringLiteral("ＭＳ ゴシック"), 16, true));
   SetAlign(PanelMain, TAlign::Right);
 
   PanelImage = Named(new Platform::TPanel(this), "PanelImage");
@@ -172,12 +163,12 @@ void TFormMain::CreateControls() {
   PanelClose = Named(new Platform::TPanel(PanelMain), "PanelClose");
   PanelClose->resize(182, 50);
   PanelClose->SetBevel(false);
-  PanelClose->setFont(JapaneseFont(QStringLiteral("ＭＳ ゴシック"), 13, true, false));
+  PanelClose->setFont(Platform::DesignFont(QStringLiteral("ＭＳ ゴシック"), 13, true));
   SetAlign(PanelClose, TAlign::Bottom);
   ButtonClose = Named(new Platform::TButton(PanelClose), "ButtonClose");
   ButtonClose->setGeometry(36, 9, 96, 30);
   ButtonClose->setText(QStringLiteral("終了"));
-  ButtonClose->setFont(JapaneseFont(QStringLiteral("ＭＳ ゴシック"), 16, true, false));
+  ButtonClose->setFont(Platform::DesignFont(QStringLiteral("ＭＳ ゴシック"), 16, true));
   ButtonClose->SetTabStop(false);
 
   Timer = new Platform::TTimer(this);
@@ -257,6 +248,7 @@ void TFormMain::FormResize() {
     FHomeX = FImage->width() / 8;
     FHomeY = Platform::MulChecked(FImage->height() / 8, 5);
     FImage->SetOrigin(FHomeX, FHomeY);
+    // DesktopsTest reads "canvas <width>x<height>" (StartupLog.h).
     qCDebug(StartupLog, "canvas %dx%d", FImage->width(), FImage->height());
     TrackBarUnit->SetPosition(30);
     TrackBarHayasa->SetPosition(5);

@@ -174,7 +174,8 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
   }
 
   // What the program logged of its first showing, printed for the reader: the window's size, the
-  // canvas's, and when it was made.
+  // canvas's, and when it was made. The lines read here are marked where the program writes them
+  // (platform/desktop/StartupLog.h).
   void ReportFirstShowing() {
     const QString Log = Program.Output();
     const QRegularExpressionMatch Settled =

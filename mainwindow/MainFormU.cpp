@@ -230,6 +230,8 @@ void TFormMain::resizeEvent(QResizeEvent* Event) {
 
 void TFormMain::FormResize() {
   if (FImage == nullptr) {
+    // The zoom's start position, set while there is no canvas: its change event draws nothing.
+    TrackBarUnit->SetPosition(30);
     // The canvas takes the free area as laid out for the window's size at this moment, which Qt
     // may not have passed on to the panels yet.
     Platform::ArrangeNow(this);
@@ -250,7 +252,9 @@ void TFormMain::FormResize() {
     FImage->SetOrigin(FHomeX, FHomeY);
     // DesktopsTest reads "canvas <width>x<height>" (StartupLog.h).
     qCDebug(StartupLog, "canvas %dx%d", FImage->width(), FImage->height());
-    TrackBarUnit->SetPosition(30);
+    // The first picture, at the zoom's start position.
+    FImage->SetScale(TrackBarUnit->Position());
+    UpdateView();
     TrackBarHayasa->SetPosition(5);
     return;
   }

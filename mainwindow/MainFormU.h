@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The main window's module: the model of the rolling circle (its variables and curve functions)
-// and the main window, TFormMain, whose sources are split by concern: MainFormU.cpp (controls,
-// layout, wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp and Animation.cpp.
+// and the main window, TFormMain, whose sources are split by concern: Controls.cpp (the controls
+// and their layout), MainFormU.cpp (wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp,
+// Animation.cpp and Accessibility.cpp.
 #pragma once
 
 #include <QWidget>
@@ -121,7 +122,13 @@ class TFormMain : public QWidget {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
+  // Controls.cpp, panel by panel.
   void CreateControls();
+  void CreateWindowFrame();
+  void CreatePictureControls();
+  void CreateParameterStrips();
+  void CreateSpeedPanel();
+  void CreateButtons();
   void WireEvents();
   static void InstallAccessibleInterfaces();
   void DescribeControls();

@@ -74,6 +74,39 @@ TEST_F(NavigationTest, CtrlDragMovesTheDrawingPixelForPixel) {
   EXPECT_TRUE(Reports.isEmpty());
 }
 
+// Only Ctrl starts a drag of the picture, whatever else is held and whichever button is pressed; a
+// press with Shift, Alt or nothing held leaves the picture where it is through the moves after it.
+TEST_F(NavigationTest, OnlyCtrlStartsADrag) {
+  struct {
+    const char* Fault;  // what a failure means
+    Qt::KeyboardModifiers Held;
+    Qt::MouseButton Button;
+    bool Drags;
+  } const Rows[] = {
+      {"nothing held dragged", Qt::NoModifier, Qt::LeftButton, false},
+      {"Shift dragged", Qt::ShiftModifier, Qt::LeftButton, false},
+      {"Alt dragged", Qt::AltModifier, Qt::LeftButton, false},
+      {"Shift+Alt dragged", Qt::ShiftModifier | Qt::AltModifier, Qt::LeftButton, false},
+      {"Shift with the right button dragged", Qt::ShiftModifier, Qt::RightButton, false},
+      {"Ctrl did not drag", Qt::ControlModifier, Qt::LeftButton, true},
+      {"Ctrl with the right button did not drag", Qt::ControlModifier, Qt::RightButton, true},
+      {"Ctrl+Shift did not drag", Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton, true},
+      {"Ctrl+Alt did not drag", Qt::ControlModifier | Qt::AltModifier, Qt::LeftButton, true},
+  };
+  Start();
+  QWidget* Image = Form->FImage;
+  for (const auto& Row : Rows) {
+    const QPoint Before = Origin(*Form);
+    SendMouse(Image, QEvent::MouseButtonPress, Row.Button, Row.Button, Row.Held, {100, 100});
+    SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Row.Button, Row.Held, {110, 120});
+    SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Row.Button, Qt::NoModifier, {130, 90});
+    EXPECT_EQ(Origin(*Form), Row.Drags ? Before + QPoint(30, -10) : Before) << Row.Fault;
+    SendMouse(Image, QEvent::MouseButtonRelease, Row.Button, Qt::NoButton, Qt::NoModifier, {130, 90});
+    EXPECT_FALSE(Form->FDragging) << Row.Fault << ": the release did not end it";
+  }
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+}
+
 TEST_F(NavigationTest, AFailingDragStepEndsTheDragWithOneReport) {
   Start();
   QWidget* Image = Form->FImage;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QStringList>
 
 #include "DesignFonts.h"
 

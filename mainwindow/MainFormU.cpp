@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "AlignLayout.h"
 #include "Button.h"
@@ -94,9 +95,8 @@ void TFormMain::FormResize() {
     FImage->SetOrigin(FHomeX, FHomeY);
     // DesktopsTest reads "canvas <width>x<height>" (StartupLog.h).
     qCDebug(StartupLog, "canvas %dx%d", FImage->width(), FImage->height());
-    // The first picture, at the zoom's start position.
-    FImage->SetScale(TrackBarUnit->Position());
-    UpdateView();
+    // The first picture, at the zoom's start position: the zoom's handler, called here.
+    TrackBarUnitChange();
     TrackBarHayasa->SetPosition(5);
     return;
   }

@@ -8,7 +8,7 @@ set(TROCHOID_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TROCHOID_FUZZ_TARGETS number_text canvas math window)
 
 set(TROCHOID_FUZZ_SOURCES_number_text ${TROCHOID_FUZZ_DIR}/number_text.cpp)
-set(TROCHOID_FUZZ_LIBS_number_text platform)
+set(TROCHOID_FUZZ_LIBS_number_text platform_base)
 set(TROCHOID_FUZZ_SOURCES_canvas ${TROCHOID_FUZZ_DIR}/canvas.cpp)
 set(TROCHOID_FUZZ_LIBS_canvas plot mainwindow)
 set(TROCHOID_FUZZ_SOURCES_math ${TROCHOID_FUZZ_DIR}/math.cpp)

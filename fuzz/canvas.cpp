@@ -192,162 +192,164 @@ std::int32_t PenWidth(FuzzReader& In) {
   return Sel < 192 ? Sel % 6 : Wide[Sel % std::size(Wide)];
 }
 
-void RunOp(FuzzReader& In, TWork& Work) {
-  const std::uint8_t Op = In.Byte();
-  switch (Op % 23) {
-    case 0:
-      Image->SetOrigin(In.Int(), In.Int());
-      break;
-    case 1:
-      Image->MoveOrigin(In.Int(), In.Int());
-      break;
-    case 2:
-      Image->SetScale(In.Int());
-      break;
-    case 3: {
-      const std::int32_t Width = PenWidth(In);
-      Image->SetPenWidth(Width);
-      Work.SetPenWidth(Width);
-      break;
-    }
-    case 4: {
-      const double X = In.Real(), Y = In.Real();
-      std::int32_t PX = 0, PY = 0;
-      Image->WorldToScreen(X, Y, PX, PY);
-      break;
-    }
-    case 5: {
-      const std::int32_t PX = In.Int(), PY = In.Int();
-      double X = 0, Y = 0;
-      Image->ScreenToWorld(PX, PY, X, Y);
-      // With the plain matrix the way back is exact: the error of X is far below half a pixel.
-      std::int32_t BX = 0, BY = 0;
-      MapAgain(X, Y, BX, BY);
-      if (BX != PX || BY != PY) {
-        std::fprintf(stderr, "canvas: (%d, %d) -> (%.17g, %.17g) -> (%d, %d)\n", PX, PY, X, Y, BX, BY);
-        Fail("ScreenToWorld then WorldToScreen moves the pixel");
-      }
-      break;
-    }
-    case 6: {
-      const double X = In.Real(), Y = In.Real();
-      Image->MoveToW(X, Y);
-      ExpectPenAtWorld(X, Y);
-      break;
-    }
-    case 7: {
-      const double X = In.Real(), Y = In.Real();
-      if (!Work.Take(1)) return;
-      Image->LineToW(X, Y);
-      ExpectPenAtWorld(X, Y);
-      break;
-    }
-    case 8: {
-      const double X1 = In.Real(), Y1 = In.Real(), X2 = In.Real(), Y2 = In.Real();
-      if (!Work.Take(1)) return;
-      Image->Line(X1, Y1, X2, Y2);
-      ExpectPenAtWorld(X2, Y2);
-      break;
-    }
-    case 9: {
-      const std::int32_t N = static_cast<std::int32_t>(In.Raw<std::uint16_t>() % 2006) - 5;  // -5 .. 2000
-      const bool Pie = In.Byte() & 1;
-      const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(),
-                   T1 = In.Real();
-      if (!Work.Take(N + 3)) return;
-      Image->ArcPoly(N, Pie, CX, CY, RX, RY, T0, T1);
-      break;
-    }
-    case 10: {
-      const double CX = In.Real(), CY = In.Real(), R = In.Real();
-      if (!Work.Take(361)) return;
-      Image->Circle(CX, CY, R);
-      break;
-    }
-    case 11: {
-      const double XMin = In.Real(), XMax = In.Real(), YMin = In.Real(), YMax = In.Real(), XStep = In.Real(),
-                   YStep = In.Real();
-      if (TooManyTicks(XMin, XMax, XStep) || TooManyTicks(YMin, YMax, YStep)) return;
-      const double Ticks = std::fabs(XMax / XStep - XMin / XStep) + std::fabs(YMax / YStep - YMin / YStep);
-      if (!Work.Take(std::isfinite(Ticks) ? Ticks + 4 : 4)) return;
-      Image->Axes(XMin, XMax, YMin, YMax, XStep, YStep);
-      break;
-    }
-    case 12: {
-      const std::uint8_t Curve = In.Byte();
-      const std::uint16_t Count = In.Raw<std::uint16_t>() % 2001;
-      const double T0 = In.Real(), T1 = In.Real(), P = In.Real(), Q = In.Real();
-      if (!Work.Take(Count)) return;
-      MyImageU::TCurveFunc F = SlopedLine;
-      switch (Curve % 3) {
-        case 0:
-          LineSlope = P;
-          break;
-        case 1:
-          MainFormU::Radius = P;
-          MainFormU::PointDist = Q;
-          F = MainFormU::TracingPoint;
-          break;
-        default:
-          MainFormU::Radius = P;
-          F = MainFormU::RimPoint;
-          break;
-      }
-      Image->PlotParametric(F, Count, T0, T1);
-      break;
-    }
-    case 13: {
-      const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(),
-                   T1 = In.Real();
-      if (!Work.Take(361)) return;
-      Image->Arc(CX, CY, RX, RY, T0, T1);
-      break;
-    }
-    case 14:
-      Image->SetPenColor(In.Raw<std::uint32_t>() & 0xFFFFFF);
-      break;
-    case 15: {
-      const Platform::TColor Color = In.Raw<std::uint32_t>() & 0xFFFFFF;
-      Image->FillColor(Color);
-      if (!AllPixels(Color)) Fail("FillColor left pixels of another colour");
-      break;
-    }
-    case 16:
-      // Repaint now: the image control hands the changed region to Qt when events run.
-      QCoreApplication::processEvents();
-      break;
-    // The three-dimensional view state.
-    case 17: {
-      const double X = In.Real(), Y = In.Real(), Z = In.Real();
-      Image->SetViewDirection(X, Y, Z);
-      break;
-    }
-    case 18: {
-      const double X = In.Real(), Y = In.Real(), Z = In.Real();
-      Image->SetUpVector(X, Y, Z);
-      break;
-    }
-    case 19: {
-      const double X = In.Real(), Y = In.Real(), Z = In.Real();
-      Image->SetCentre(X, Y, Z);
-      break;
-    }
-    case 20: {
-      const double X = In.Real(), Y = In.Real(), Z = In.Real();
-      Image->SetProjectionPoint(X, Y, Z);
-      break;
-    }
-    case 21: {
-      const double X = In.Real(), Y = In.Real(), Z = In.Real();
-      double U = 0, V = 0, W = 0;
-      Image->ToViewSpace(X, Y, Z, U, V, W);
-      break;
-    }
-    default:
-      Image->InitView();
-      break;
+// The operations, by op byte (modulo their number; the kept inputs depend on this order). Each reads
+// its arguments, and returns without drawing once the input's work budget is used up.
+using TOp = void (*)(FuzzReader& In, TWork& Work);
+
+// The transform and the pen.
+void SetOrigin(FuzzReader& In, TWork&) { Image->SetOrigin(In.Int(), In.Int()); }
+void MoveOrigin(FuzzReader& In, TWork&) { Image->MoveOrigin(In.Int(), In.Int()); }
+void SetScale(FuzzReader& In, TWork&) { Image->SetScale(In.Int()); }
+void SetPenWidth(FuzzReader& In, TWork& Work) {
+  const std::int32_t Width = PenWidth(In);
+  Image->SetPenWidth(Width);
+  Work.SetPenWidth(Width);
+}
+void SetPenColor(FuzzReader& In, TWork&) { Image->SetPenColor(In.Raw<std::uint32_t>() & 0xFFFFFF); }
+
+// World and pixel coordinates.
+void WorldToScreen(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real();
+  std::int32_t PX = 0, PY = 0;
+  Image->WorldToScreen(X, Y, PX, PY);
+}
+void ScreenToWorld(FuzzReader& In, TWork&) {
+  const std::int32_t PX = In.Int(), PY = In.Int();
+  double X = 0, Y = 0;
+  Image->ScreenToWorld(PX, PY, X, Y);
+  // With the plain matrix the way back is exact: the error of X is far below half a pixel.
+  std::int32_t BX = 0, BY = 0;
+  MapAgain(X, Y, BX, BY);
+  if (BX != PX || BY != PY) {
+    std::fprintf(stderr, "canvas: (%d, %d) -> (%.17g, %.17g) -> (%d, %d)\n", PX, PY, X, Y, BX, BY);
+    Fail("ScreenToWorld then WorldToScreen moves the pixel");
   }
 }
+
+// Drawing.
+void MoveToW(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real();
+  Image->MoveToW(X, Y);
+  ExpectPenAtWorld(X, Y);
+}
+void LineToW(FuzzReader& In, TWork& Work) {
+  const double X = In.Real(), Y = In.Real();
+  if (!Work.Take(1)) return;
+  Image->LineToW(X, Y);
+  ExpectPenAtWorld(X, Y);
+}
+void Line(FuzzReader& In, TWork& Work) {
+  const double X1 = In.Real(), Y1 = In.Real(), X2 = In.Real(), Y2 = In.Real();
+  if (!Work.Take(1)) return;
+  Image->Line(X1, Y1, X2, Y2);
+  ExpectPenAtWorld(X2, Y2);
+}
+void ArcPoly(FuzzReader& In, TWork& Work) {
+  const std::int32_t N = static_cast<std::int32_t>(In.Raw<std::uint16_t>() % 2006) - 5;  // -5 .. 2000
+  const bool Pie = In.Byte() & 1;
+  const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(), T1 = In.Real();
+  if (!Work.Take(N + 3)) return;
+  Image->ArcPoly(N, Pie, CX, CY, RX, RY, T0, T1);
+}
+void Circle(FuzzReader& In, TWork& Work) {
+  const double CX = In.Real(), CY = In.Real(), R = In.Real();
+  if (!Work.Take(361)) return;
+  Image->Circle(CX, CY, R);
+}
+void Axes(FuzzReader& In, TWork& Work) {
+  const double XMin = In.Real(), XMax = In.Real(), YMin = In.Real(), YMax = In.Real(), XStep = In.Real(),
+               YStep = In.Real();
+  if (TooManyTicks(XMin, XMax, XStep) || TooManyTicks(YMin, YMax, YStep)) return;
+  const double Ticks = std::fabs(XMax / XStep - XMin / XStep) + std::fabs(YMax / YStep - YMin / YStep);
+  if (!Work.Take(std::isfinite(Ticks) ? Ticks + 4 : 4)) return;
+  Image->Axes(XMin, XMax, YMin, YMax, XStep, YStep);
+}
+void PlotParametric(FuzzReader& In, TWork& Work) {
+  const std::uint8_t Curve = In.Byte();
+  const std::uint16_t Count = In.Raw<std::uint16_t>() % 2001;
+  const double T0 = In.Real(), T1 = In.Real(), P = In.Real(), Q = In.Real();
+  if (!Work.Take(Count)) return;
+  MyImageU::TCurveFunc F = SlopedLine;
+  switch (Curve % 3) {
+    case 0:
+      LineSlope = P;
+      break;
+    case 1:
+      MainFormU::Radius = P;
+      MainFormU::PointDist = Q;
+      F = MainFormU::TracingPoint;
+      break;
+    default:
+      MainFormU::Radius = P;
+      F = MainFormU::RimPoint;
+      break;
+  }
+  Image->PlotParametric(F, Count, T0, T1);
+}
+void Arc(FuzzReader& In, TWork& Work) {
+  const double CX = In.Real(), CY = In.Real(), RX = In.Real(), RY = In.Real(), T0 = In.Real(), T1 = In.Real();
+  if (!Work.Take(361)) return;
+  Image->Arc(CX, CY, RX, RY, T0, T1);
+}
+void FillColor(FuzzReader& In, TWork&) {
+  const Platform::TColor Color = In.Raw<std::uint32_t>() & 0xFFFFFF;
+  Image->FillColor(Color);
+  if (!AllPixels(Color)) Fail("FillColor left pixels of another colour");
+}
+// Repaint now: the image control hands the changed region to Qt when events run.
+void Repaint(FuzzReader&, TWork&) { QCoreApplication::processEvents(); }
+
+// The three-dimensional view state.
+void SetViewDirection(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real(), Z = In.Real();
+  Image->SetViewDirection(X, Y, Z);
+}
+void SetUpVector(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real(), Z = In.Real();
+  Image->SetUpVector(X, Y, Z);
+}
+void SetCentre(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real(), Z = In.Real();
+  Image->SetCentre(X, Y, Z);
+}
+void SetProjectionPoint(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real(), Z = In.Real();
+  Image->SetProjectionPoint(X, Y, Z);
+}
+void ToViewSpace(FuzzReader& In, TWork&) {
+  const double X = In.Real(), Y = In.Real(), Z = In.Real();
+  double U = 0, V = 0, W = 0;
+  Image->ToViewSpace(X, Y, Z, U, V, W);
+}
+void InitView(FuzzReader&, TWork&) { Image->InitView(); }
+
+constexpr TOp Ops[] = {
+    SetOrigin,           // 0
+    MoveOrigin,          // 1
+    SetScale,            // 2
+    SetPenWidth,         // 3
+    WorldToScreen,       // 4
+    ScreenToWorld,       // 5
+    MoveToW,             // 6
+    LineToW,             // 7
+    Line,                // 8
+    ArcPoly,             // 9
+    Circle,              // 10
+    Axes,                // 11
+    PlotParametric,      // 12
+    Arc,                 // 13
+    SetPenColor,         // 14
+    FillColor,           // 15
+    Repaint,             // 16
+    SetViewDirection,    // 17
+    SetUpVector,         // 18
+    SetCentre,           // 19
+    SetProjectionPoint,  // 20
+    ToViewSpace,         // 21
+    InitView,            // 22
+};
+
+void RunOp(FuzzReader& In, TWork& Work) { Ops[In.Byte() % std::size(Ops)](In, Work); }
 
 // InitView keeps the stored up vector, centre and projection point while it rebuilds, so after a
 // previous input left huge ones there it can fail (a program error); put sane ones back first, one

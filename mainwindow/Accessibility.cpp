@@ -22,14 +22,10 @@ void Describe(QWidget* Control, const QString& Name, const QString& Description 
   if (!Description.isEmpty()) Control->setAccessibleDescription(Description);
 }
 
-// A panel groups controls. As a plain frame, the toolkit would call it a border, which the AT-SPI
-// bridge of Qt 6.4 passes on as a frame: the role of a top-level window, so a reader would announce
-// each strip as a window of its own (later Qt releases say panel). The window itself is the one
-// frame: as a plain widget it would be a filler, which a reader does not take for a window, so its
-// command that reads the window's title found none.
-QAccessibleInterface* ControlInterface(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String(Platform::TPanel::staticMetaObject.className()))
-    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Grouping);
+// The window is the one frame: as a plain widget it would be a filler, which a reader does not take
+// for a window, so its command that reads the window's title found none. (The platform's controls
+// tell a reader their own roles.)
+QAccessibleInterface* WindowInterface(const QString& ClassName, QObject* Object) {
   if (ClassName == QLatin1String(TFormMain::staticMetaObject.className()))
     return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
   return nullptr;
@@ -39,7 +35,7 @@ QAccessibleInterface* ControlInterface(const QString& ClassName, QObject* Object
 void TFormMain::InstallAccessibleInterfaces() {
   // Before the first control is made: the toolkit keeps the first interface it makes for a widget,
   // and where a reader is already listening (Qt 6.8) even the window's title makes one.
-  QAccessible::installFactory(ControlInterface);
+  QAccessible::installFactory(WindowInterface);
 }
 
 void TFormMain::DescribeControls() {

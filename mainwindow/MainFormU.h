@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 // The main window's module: the model of the rolling circle (its variables and curve functions)
-// and the main window, TFormMain, whose sources are split by concern: MainFormU.cpp (controls,
-// layout, wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp and Animation.cpp.
+// and the main window, TFormMain, whose sources are split by concern: Controls.cpp (the controls
+// and their layout), MainFormU.cpp (wiring, start-up), Scene.cpp (the two pictures), Navigation.cpp,
+// Animation.cpp and Accessibility.cpp.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
+
+#include "ErrorReport.h"
 
 class QLabel;
 namespace Platform {
@@ -88,6 +91,8 @@ class TFormMain : public QWidget {
   // A Ctrl-drag on the canvas, and the canvas pixel where it last moved the view.
   bool FDragging = false;
   std::int32_t FLastX = 0, FLastY = 0;
+  // An error report cancels the mouse capture: a drag in progress ends with it.
+  Platform::TBeforeReport FEndDrag{[this] { FDragging = false; }};
 
   // Event handlers, callable directly (tests do). Each runs inside the error guard when an event
   // calls it.
@@ -120,7 +125,13 @@ class TFormMain : public QWidget {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
+  // Controls.cpp, panel by panel.
   void CreateControls();
+  void CreateWindowFrame();
+  void CreatePictureControls();
+  void CreateParameterStrips();
+  void CreateSpeedPanel();
+  void CreateButtons();
   void WireEvents();
   static void InstallAccessibleInterfaces();
   void DescribeControls();

@@ -58,27 +58,6 @@ const TDesktop Desktops[] = {
     {"weston", TKind::Weston, "", nullptr},      {"sway", TKind::Sway, "", nullptr},
 };
 
-// Sets environment variables for the programs started while it lives, and restores them after.
-class TScopedEnvironment {
- public:
-  void Set(const char* Name, const QByteArray& Value) {
-    FOld.push_back({Name, qEnvironmentVariableIsSet(Name), qgetenv(Name)});
-    qputenv(Name, Value);
-  }
-  ~TScopedEnvironment() {
-    for (auto It = FOld.rbegin(); It != FOld.rend(); ++It)
-      It->WasSet ? qputenv(It->Name, It->Value) : qunsetenv(It->Name);
-  }
-
- private:
-  struct TOld {
-    const char* Name;
-    bool WasSet;
-    QByteArray Value;
-  };
-  std::vector<TOld> FOld;
-};
-
 // Whether the window is a child of the root window, not of a window manager's frame.
 bool OnRoot(const QString& Id) {
   const TToolResult Tree =
@@ -174,7 +153,8 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
   }
 
   // What the program logged of its first showing, printed for the reader: the window's size, the
-  // canvas's, and when it was made.
+  // canvas's, and when it was made. The lines read here are marked where the program writes them
+  // (platform/desktop/StartupLog.h).
   void ReportFirstShowing() {
     const QString Log = Program.Output();
     const QRegularExpressionMatch Settled =
@@ -203,7 +183,7 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
     CheckFirstFrame();
     ASSERT_NO_FATAL_FAILURE(ReportFirstShowing());
 
-    const QPoint Draw = RightPanelInside(Client) - QPoint(Bevel, Bevel) + QPoint(40 + 89 / 2, 264 + 33 / 2);
+    const QPoint Draw = DrawButtonCentre(Client);
     ASSERT_NO_FATAL_FAILURE(
         Xdotool({QStringLiteral("mousemove"), QString::number(Draw.x()), QString::number(Draw.y()),
                  QStringLiteral("click"), QStringLiteral("1")}));

@@ -26,12 +26,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "e2e_tests: %s\n", qPrintable(Server.Error()));
     return 1;
   }
-  // Inherited by every program the tests start; nothing from the caller's desktop may leak in.
+  // Inherited by every program the tests start.
   qputenv("DISPLAY", QByteArray(":") + QByteArray::number(Server.Display()));
   qputenv("QT_QPA_PLATFORM", "xcb");
-  for (const char* Name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                           "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_STYLE_OVERRIDE"})
-    qunsetenv(Name);
 
   int Result = 1;
   {

@@ -50,6 +50,12 @@ QPoint RightPanelInside(const QRect& Client) {
   return {Client.right() + 1 - RightPanelWidth + Bevel, Client.top() + Bevel};
 }
 
+QPoint DrawButtonCentre(const QRect& Client) {
+  // Placed in the right panel's own pixels, which start on its bevel.
+  constexpr QRect DrawButtonInPanel(40, 264, 89, 33);
+  return RightPanelInside(Client) - QPoint(Bevel, Bevel) + DrawButtonInPanel.center();
+}
+
 QImage GrabScreen() {
   QScreen* Screen = QGuiApplication::primaryScreen();
   if (Screen == nullptr) return {};
@@ -117,8 +123,16 @@ void ProgramOnX::EnsureNoWindowManager() {
 }
 
 void ProgramOnX::StartProgram() {
+  ASSERT_NO_FATAL_FAILURE(LaunchProgram());
+  ASSERT_NO_FATAL_FAILURE(FindWindow());
+}
+
+void ProgramOnX::LaunchProgram() {
   const QString Error = Program.Start(QStringLiteral(TROCHOID_BINARY), {});
   ASSERT_TRUE(Error.isEmpty()) << Error.toStdString();
+}
+
+void ProgramOnX::FindWindow() {
   const QStringList Search = {QStringLiteral("search"),         QStringLiteral("--all"),
                               QStringLiteral("--onlyvisible"),  QStringLiteral("--pid"),
                               QString::number(Program.Pid()),   QStringLiteral("--name"),

@@ -43,6 +43,8 @@ inline constexpr int ArmBelowAxis = Unit * 3 / 2 - 1;  // 1.5 units down, end pi
 QRect FreeArea(const QRect& Client);
 // The top-left pixel inside the right panel's bevel, where its strips are laid out from.
 QPoint RightPanelInside(const QRect& Client);
+// The centre of the "描画" button, in the same coordinates as Client.
+QPoint DrawButtonCentre(const QRect& Client);
 
 QImage GrabScreen();
 bool ColourNear(const QImage& Shot, QPoint Point, QRgb Colour, int Reach);
@@ -58,7 +60,11 @@ class ProgramOnX : public ::testing::Test {
   // The X server is shared by the tests: a window manager killed earlier may have left its root
   // window properties, which would make the program believe one is running.
   void EnsureNoWindowManager();
+  // Starts the program and waits for its window to be on the screen.
   void StartProgram();
+  // The two halves of it: the program started, and its window found once it is on the screen.
+  void LaunchProgram();
+  void FindWindow();
   // Waits until the frame is on the screen and stays put: the arm is there, and neither the window
   // nor its picture changes between two looks.
   void WaitForSettledFrame();

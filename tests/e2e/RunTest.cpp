@@ -117,8 +117,7 @@ TEST_F(UserOnProgram, AfterAClickOnDrawTheArrowKeysMoveTheFocusNotThePicture) {
   // No rotations: the run ends at once, with the circle where it started.
   ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
   ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RotationsStrip, QStringLiteral("0")));
-  // "描画" at 40, 264 (89×33) in the right panel, whose inside starts one bevel in.
-  const QPoint Draw = RightPanelInside(Client) - QPoint(Bevel, Bevel) + QPoint(40 + 89 / 2, 264 + 33 / 2);
+  const QPoint Draw = DrawButtonCentre(Client);
   ASSERT_NO_FATAL_FAILURE(Click(Draw));
   ASSERT_NO_FATAL_FAILURE(ExpectPictureAt(Canvas, Home, "the run"));
   for (const char* Arrow : {"Right", "Right", "Down", "Left"})

@@ -44,6 +44,17 @@ def DieWithParent():
     os.setpgid(0, 0)  # and what it starts goes with it
 
 
+def ScrubCallerEnvironment():
+    """Removes the caller's settings that must not reach the programs of the tests, as listed in
+    CallerEnvironment.txt beside this file (the C++ end-to-end tests read the same list)."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "CallerEnvironment.txt")) as File:
+        Names = [Line.strip() for Line in File if Line.strip() and not Line.lstrip().startswith("#")]
+    for Name in Names:
+        for Variable in list(os.environ):
+            if Variable == Name or Name.endswith("*") and Variable.startswith(Name[:-1]):
+                del os.environ[Variable]
+
+
 def PollUntil(Timeout, Condition):
     """Polls Condition until it gives a true value or Timeout seconds pass; its last value."""
     Deadline = time.monotonic() + Timeout
@@ -88,13 +99,9 @@ class TSession:
         os.mkdir(Home, 0o700)
         os.mkdir(Runtime, 0o700)
         # Nothing from the caller's desktop may leak in.
-        for Name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "QT_ACCESSIBILITY",
-                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "NO_AT_BRIDGE", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                     "XDG_CACHE_HOME", "XDG_CURRENT_DESKTOP", "QT_SCALE_FACTOR", "QT_STYLE_OVERRIDE"):
-            os.environ.pop(Name, None)
+        ScrubCallerEnvironment()
         os.environ.update({"HOME": Home, "XDG_RUNTIME_DIR": Runtime, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
         if Wayland:
-            os.environ.pop("DISPLAY", None)
             os.environ.update({"WAYLAND_DISPLAY": self.StartWeston(Runtime), "QT_QPA_PLATFORM": "wayland"})
         else:
             Display = self.StartReporting(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24",

@@ -10,7 +10,6 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "ProgramOnX.h"
 
@@ -45,8 +44,9 @@ TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
 }
 
 // A window manager that maximises the window late (a loaded machine, a desktop still starting up):
-// openbox is stopped while the program starts and goes on 1.5 s later, long after the quiet time
-// that tells a window that its desktop is done with it. The canvas still gets the maximised size.
+// openbox is stopped while the program starts, and goes on only once the program's window exists
+// and has asked openbox to map it, long after the quiet time that tells a window that its desktop
+// is done with it. The canvas still gets the maximised size.
 TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeArea) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
   // Openbox names its check window before it has finished starting, and a window that asks to be
@@ -67,15 +67,47 @@ TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeAr
     Probe.hide();
     ASSERT_TRUE(PollUntil(10s, [&] { return !Managed(Id); })) << "openbox did not let a window go";
   }
-  const pid_t Openbox = static_cast<pid_t>(WindowManager.Pid());
+  // Whatever fails below, openbox goes on at the end: a window manager stopped in the middle of a
+  // server grab would hold up every client of the X server, the test's too.
+  struct TStopped {
+    pid_t Pid;
+    bool Stopped = true;
+    void GoOn() {
+      if (Stopped) kill(Pid, SIGCONT);
+      Stopped = false;
+    }
+    ~TStopped() { GoOn(); }
+  };
+  const auto Openbox = static_cast<pid_t>(WindowManager.Pid());
   ASSERT_EQ(kill(Openbox, SIGSTOP), 0);
-  // Goes on while the program is being started, whatever the test is doing then (a window manager
-  // stopped in the middle of a server grab holds up every client of the X server, the test's too).
-  const std::jthread Resume([Openbox] {
-    std::this_thread::sleep_for(1500ms);
-    kill(Openbox, SIGCONT);
+  TStopped Stopped{Openbox};
+  ASSERT_NO_FATAL_FAILURE(LaunchProgram());
+  // The window exists once it bears the program's title and process id; its request to be
+  // maximised, written just before it asks to be mapped, says it has asked. Openbox, stopped, cannot
+  // map it: the window waits unmapped for its window manager.
+  QString Waiting;
+  const bool Asked = PollUntil(20s, [&] {
+    if (!Program.Running()) return true;
+    const TToolResult Search =
+        RunTool(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(Program.Pid()),
+                 QStringLiteral("--name"), QStringLiteral("^%1$").arg(Title)});
+    const QStringList Found = Search.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (Found.size() != 1) return false;
+    const TToolResult State = RunTool(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), Found.front(), QStringLiteral("_NET_WM_STATE")});
+    if (!State.Output.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"))) return false;
+    Waiting = Found.front();
+    return true;
   });
-  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
+  ASSERT_TRUE(Asked) << "the program's window did not ask to be mapped maximised";
+  const TToolResult Info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Waiting});
+  EXPECT_TRUE(Info.Output.contains(QLatin1String("IsUnMapped")))
+      << "the window was mapped while its window manager was stopped:\n"
+      << Info.Output.toStdString();
+  Stopped.GoOn();
+  ASSERT_NO_FATAL_FAILURE(FindWindow());
   ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());
   CheckFirstFrame();
   QuitWithCloseButton();

@@ -11,8 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 namespace E2e {
 
@@ -21,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto StartTimeout = 20s;
-constexpr int ToolTimeoutMs = 10000;
+constexpr auto ToolTimeout = 10s;
 
 // Tiling as sway does out of the box, with its bar at the top; no Xwayland, as the program is a
 // Wayland client here.
@@ -33,7 +31,7 @@ QString Configuration(int Width, int Height) {
              "bar {\n"
              "  position top\n"
              "}\n")
-      .arg(TSwaySession::Background, 6, 16, QLatin1Char('0'))
+      .arg(DesktopBackground, 6, 16, QLatin1Char('0'))
       .arg(Width)
       .arg(Height);
 }
@@ -101,20 +99,17 @@ TSwaySession::TSwaySession(int Width, int Height) {
     Program = QStringLiteral("setpriv");
   }
 
-  // Only for sway's process: the test's own environment stays as it is.
-  const QByteArray OldRuntime = qgetenv("XDG_RUNTIME_DIR"), OldHome = qgetenv("HOME");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime));
-  qputenv("HOME", QFile::encodeName(Home));
-  qputenv("WLR_BACKENDS", "headless");
-  qputenv("WLR_LIBINPUT_NO_DEVICES", "1");
-  qputenv("WLR_RENDERER", "pixman");
-  const QByteArray OldWayland = qgetenv("WAYLAND_DISPLAY");
-  qunsetenv("WAYLAND_DISPLAY");
-  FError = FSway.Start(Program, Arguments);
-  qputenv("XDG_RUNTIME_DIR", OldRuntime);
-  qputenv("HOME", OldHome);
-  qputenv("WAYLAND_DISPLAY", OldWayland);
-  for (const char* Name : {"WLR_BACKENDS", "WLR_LIBINPUT_NO_DEVICES", "WLR_RENDERER"}) qunsetenv(Name);
+  {
+    // Only for sway's process: the test's own environment stays as it is.
+    TScopedEnvironment Environment;
+    Environment.Set("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime));
+    Environment.Set("HOME", QFile::encodeName(Home));
+    Environment.Set("WLR_BACKENDS", "headless");
+    Environment.Set("WLR_LIBINPUT_NO_DEVICES", "1");
+    Environment.Set("WLR_RENDERER", "pixman");
+    Environment.Unset("WAYLAND_DISPLAY");
+    FError = FSway.Start(Program, Arguments);
+  }
   if (FError.isEmpty() && !WaitForDesktop())
     FError = QStringLiteral("sway did not show its desktop:\n%1").arg(FSway.Output());
 }
@@ -137,32 +132,19 @@ bool TSwaySession::WaitForDesktop() {
                                                   {QStringLiteral("-t"), QStringLiteral("get_bar_config")});
                      if (!Bars.Finished || Bars.ExitCode != 0) return false;
                      const QImage Shot = Screenshot();
-                     return !Shot.isNull() && (Shot.pixel(0, 0) & 0xFFFFFF) != Background &&
-                            (Shot.pixel(0, Shot.height() - 1) & 0xFFFFFF) == Background;
+                     return !Shot.isNull() && (Shot.pixel(0, 0) & 0xFFFFFF) != DesktopBackground &&
+                            (Shot.pixel(0, Shot.height() - 1) & 0xFFFFFF) == DesktopBackground;
                    }) &&
          FSway.Running();
 }
 
 TToolResult TSwaySession::Run(const QString& Program, const QStringList& Arguments) const {
-  QProcess Tool;
-  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-  Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime);
-  Environment.insert(QStringLiteral("WAYLAND_DISPLAY"), FSocket);
+  TScopedEnvironment Environment;
+  Environment.Set("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime));
+  Environment.Set("WAYLAND_DISPLAY", QFile::encodeName(FSocket));
   const QStringList Ipc = QDir(FRuntime).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
-  if (!Ipc.isEmpty()) Environment.insert(QStringLiteral("SWAYSOCK"), QDir(FRuntime).filePath(Ipc.front()));
-  Tool.setProcessEnvironment(Environment);
-  Tool.start(Program, Arguments);
-  TToolResult Result;
-  if (!Tool.waitForFinished(ToolTimeoutMs)) {
-    Tool.kill();
-    Tool.waitForFinished(ToolTimeoutMs);
-    return Result;
-  }
-  Result.Finished = Tool.exitStatus() == QProcess::NormalExit;
-  Result.ExitCode = Tool.exitCode();
-  Result.Output = QString::fromUtf8(Tool.readAllStandardOutput());
-  Result.Errors = QString::fromUtf8(Tool.readAllStandardError());
-  return Result;
+  if (!Ipc.isEmpty()) Environment.Set("SWAYSOCK", QFile::encodeName(QDir(FRuntime).filePath(Ipc.front())));
+  return RunTool(Program, Arguments, ToolTimeout);
 }
 
 QImage TSwaySession::Screenshot(QString* Why) const {

@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <QRgb>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
@@ -22,9 +21,6 @@ namespace E2e {
 
 class TSwaySession {
  public:
-  // The desktop's own colour: a plain fill, which no pixel of the program's window has.
-  static constexpr QRgb Background = 0x2050A0;
-
   TSwaySession(int Width, int Height);
   ~TSwaySession();
   TSwaySession(const TSwaySession&) = delete;

@@ -49,9 +49,12 @@ class ProgramOnWeston : public ProgramOnX {
  protected:
   // Starts the program with the Wayland library logging its requests to its output.
   void StartLoggedProgram() {
-    qputenv("WAYLAND_DEBUG", "client");
-    const QString Error = Program.Start(QStringLiteral(TROCHOID_BINARY), {});
-    qunsetenv("WAYLAND_DEBUG");
+    QString Error;
+    {
+      TScopedEnvironment Environment;
+      Environment.Set("WAYLAND_DEBUG", "client");
+      Error = Program.Start(QStringLiteral(TROCHOID_BINARY), {});
+    }
     ASSERT_TRUE(Error.isEmpty()) << Error.toStdString();
   }
 
@@ -92,9 +95,8 @@ TEST_F(ProgramOnWeston, OpensMaximisedWithItsTitleAndIconAndDrawsTheFirstFrame) 
                " px high, the border " + Hex(Border).toStdString());
 
   // Maximised: no desktop shows, and the window's frame lies along the screen's edges below the panel.
-  ASSERT_NE(Border, TWestonSession::Background) << "the window does not reach the edges of the desktop";
-  EXPECT_EQ(CountPixels(Shot, Shot.rect(), [](QRgb Colour) { return Colour == TWestonSession::Background; }),
-            0)
+  ASSERT_NE(Border, DesktopBackground) << "the window does not reach the edges of the desktop";
+  EXPECT_EQ(CountPixels(Shot, Shot.rect(), [](QRgb Colour) { return Colour == DesktopBackground; }), 0)
       << "the desktop shows beside the window";
   EXPECT_LE(Client.left(), BorderSlack);
   EXPECT_GE(Client.right(), Shot.width() - 1 - BorderSlack);

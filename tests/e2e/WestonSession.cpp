@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include "FrameAnalysis.h"
 
@@ -18,7 +16,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto StartTimeout = 20s;
-constexpr int ShotTimeoutMs = 10000;
+constexpr auto ShotTimeout = 10s;
 
 // The options changed between weston releases (Debian 12 has weston 10, Debian 13 weston 14):
 // the renderer became --renderer=pixman, and the backend lost its ".so" name.
@@ -42,7 +40,7 @@ QString Configuration() {
              "background-image=\n"
              "panel-position=top\n"
              "locking=false\n")
-      .arg(TWestonSession::Background, 6, 16, QLatin1Char('0'));
+      .arg(DesktopBackground, 6, 16, QLatin1Char('0'));
 }
 
 TWestonSession* TheDesktop = nullptr;
@@ -103,19 +101,20 @@ TWestonSession::~TWestonSession() { FWeston.Stop(); }
 // shown earlier could be maximised over the place the panel takes later.
 bool TWestonSession::WaitForDesktop(const QString& Socket) {
   const QString Path = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(Socket);
-  return PollUntil(
-             StartTimeout,
-             [&] {
-               if (!FWeston.Running()) return true;
-               if (!QFileInfo::exists(Path)) return false;
-               const QImage Shot = Screenshot();
-               if (Shot.isNull() || (Shot.pixel(0, Shot.height() - 1) & 0xFFFFFF) != Background) return false;
-               int Rows = 0;
-               while (Rows < Shot.height() && (Shot.pixel(Shot.width() / 2, Rows) & 0xFFFFFF) != Background)
-                 ++Rows;
-               FPanelHeight = Rows;
-               return Rows > 0 && Rows < Shot.height() / 4;
-             }) &&
+  return PollUntil(StartTimeout,
+                   [&] {
+                     if (!FWeston.Running()) return true;
+                     if (!QFileInfo::exists(Path)) return false;
+                     const QImage Shot = Screenshot();
+                     if (Shot.isNull() || (Shot.pixel(0, Shot.height() - 1) & 0xFFFFFF) != DesktopBackground)
+                       return false;
+                     int Rows = 0;
+                     while (Rows < Shot.height() &&
+                            (Shot.pixel(Shot.width() / 2, Rows) & 0xFFFFFF) != DesktopBackground)
+                       ++Rows;
+                     FPanelHeight = Rows;
+                     return Rows > 0 && Rows < Shot.height() / 4;
+                   }) &&
          FWeston.Running();
 }
 
@@ -123,22 +122,12 @@ QImage TWestonSession::Screenshot(QString* Why) {
   QDir Shots(FFiles.filePath(QStringLiteral("shots")));
   for (const QString& Old : Shots.entryList({QStringLiteral("*.png")}, QDir::Files)) Shots.remove(Old);
   // The tool writes a dated file into the current folder, or the pictures folder where it knows one.
-  QProcess Tool;
-  Tool.setWorkingDirectory(Shots.path());
-  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-  Environment.insert(QStringLiteral("XDG_PICTURES_DIR"), Shots.path());
-  Tool.setProcessEnvironment(Environment);
-  Tool.setProcessChannelMode(QProcess::MergedChannels);
-  Tool.start(QStringLiteral("weston-screenshooter"), {});
-  if (!Tool.waitForFinished(ShotTimeoutMs)) {
-    Tool.kill();
-    Tool.waitForFinished(ShotTimeoutMs);
-  }
+  TScopedEnvironment Environment;
+  Environment.Set("XDG_PICTURES_DIR", QFile::encodeName(Shots.path()));
+  const TToolResult Tool = RunTool(QStringLiteral("weston-screenshooter"), {}, ShotTimeout, Shots.path());
   const QStringList Files = Shots.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Time);
-  if (Tool.exitStatus() != QProcess::NormalExit || Tool.exitCode() != 0 || Files.isEmpty()) {
-    if (Why != nullptr)
-      *Why = QStringLiteral("weston-screenshooter: %1 %2")
-                 .arg(Tool.errorString(), QString::fromLocal8Bit(Tool.readAll()));
+  if (!Tool.Finished || Tool.ExitCode != 0 || Files.isEmpty()) {
+    if (Why != nullptr) *Why = QStringLiteral("weston-screenshooter: %1 %2").arg(Tool.Errors, Tool.Output);
     return {};
   }
   return QImage(Shots.filePath(Files.front())).convertToFormat(QImage::Format_RGB32);

@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <QRgb>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,9 +17,6 @@ namespace E2e {
 
 class TWestonSession {
  public:
-  // The desktop's own colour: a plain fill, which no pixel of the program's window has.
-  static constexpr QRgb Background = 0x2050A0;
-
   // Starts weston on Socket inside the runtime folder of XDG_RUNTIME_DIR, which the caller has set,
   // with a screen of Width x Height pixels at Scale (2: 200 %, the screen Width / 2 logical pixels
   // wide).

@@ -56,22 +56,30 @@ TTestEnvironment::TTestEnvironment()
     FError = QStringLiteral("no home folder for the tests: %1").arg(FHome.errorString());
     return;
   }
-  // Every locale category from one setting; LANGUAGE would still pick translations.
-  std::vector<QByteArray> Categories;
-  for (char** Entry = environ; *Entry != nullptr; ++Entry) {
-    const QByteArray Variable(*Entry);
-    if (Variable.startsWith("LC_")) Categories.push_back(Variable.left(Variable.indexOf('=')));
+  // The caller's settings: one name a line, "#" starts a comment, a trailing "*" stands for every
+  // name that starts so.
+  QFile List(QStringLiteral(TROCHOID_CALLER_ENVIRONMENT));
+  if (!List.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    FError = QStringLiteral("cannot read %1").arg(List.fileName());
+    return;
   }
-  for (const QByteArray& Name : Categories) qunsetenv(Name.constData());
-  qunsetenv("LANGUAGE");
+  std::vector<QByteArray> Names;
+  for (const QByteArray& Line : List.readAll().split('\n')) {
+    const QByteArray Name = Line.trimmed();
+    if (Name.isEmpty() || Name.startsWith('#')) continue;
+    if (!Name.endsWith('*')) {
+      Names.push_back(Name);
+      continue;
+    }
+    const QByteArray Prefix = Name.chopped(1);
+    for (char** Entry = environ; *Entry != nullptr; ++Entry) {
+      const QByteArray Variable(*Entry);
+      if (Variable.startsWith(Prefix)) Names.push_back(Variable.left(Variable.indexOf('=')));
+    }
+  }
+  for (const QByteArray& Name : Names) qunsetenv(Name.constData());
   qputenv("LANG", "C.UTF-8");
   qputenv("LC_ALL", "C.UTF-8");
-
-  // The desktop the caller runs in would choose Qt's platform theme, and with it style and fonts.
-  for (const char* Name :
-       {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-        "GNOME_DESKTOP_SESSION_ID", "QT_QPA_PLATFORMTHEME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
-    qunsetenv(Name);
 
   const QDir Home(FHome.path());
   const QString Runtime = Home.filePath(QStringLiteral("runtime"));
@@ -90,6 +98,25 @@ TTestEnvironment::TTestEnvironment()
   qputenv("XDG_STATE_HOME", QFile::encodeName(Home.filePath(QStringLiteral(".local/state"))));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(Home.filePath(QStringLiteral(".cache"))));
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
+}
+
+TScopedEnvironment::~TScopedEnvironment() {
+  for (auto It = FOld.rbegin(); It != FOld.rend(); ++It)
+    It->WasSet ? qputenv(It->Name, It->Value) : qunsetenv(It->Name);
+}
+
+void TScopedEnvironment::Keep(const char* Name) {
+  FOld.push_back({Name, qEnvironmentVariableIsSet(Name), qgetenv(Name)});
+}
+
+void TScopedEnvironment::Set(const char* Name, const QByteArray& Value) {
+  Keep(Name);
+  qputenv(Name, Value);
+}
+
+void TScopedEnvironment::Unset(const char* Name) {
+  Keep(Name);
+  qunsetenv(Name);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -241,10 +268,12 @@ void TChild::Stop() {
 
 // ---------------------------------------------------------------------------------------------
 
-TToolResult RunTool(const QString& Program, const QStringList& Arguments, std::chrono::milliseconds Timeout) {
+TToolResult RunTool(const QString& Program, const QStringList& Arguments, std::chrono::milliseconds Timeout,
+                    const QString& WorkingDirectory) {
   TToolResult Result;
   QProcess Process;
   DieWithParent(Process);
+  if (!WorkingDirectory.isEmpty()) Process.setWorkingDirectory(WorkingDirectory);
   Process.start(Program, Arguments);
   if (!Process.waitForStarted(static_cast<int>(Timeout.count()))) {
     Result.Errors = Process.errorString();

@@ -1,29 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 // SPDX-License-Identifier: MIT
 
-// The processes of an end-to-end test: a private X server, background programs on it (a window
-// manager, the program under test) and short-lived X tools (xdotool, xwininfo, xprop). Each of them
-// is stopped when its owner goes away, and dies with the test process if that is killed.
+// The processes of an end-to-end test and their environment: a private X server, background programs
+// on it (a window manager, the program under test) and short-lived tools (xdotool, xwininfo, xprop,
+// a compositor's screenshot tool). Each of them is stopped when its owner goes away, and dies with
+// the test process if that is killed.
 #pragma once
 
 #include <sys/types.h>
 
+#include <QByteArray>
 #include <QProcess>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace E2e {
 
 // The environment of this process, which every program of the tests inherits, made the same on
-// every machine: the C locale with UTF-8 (the program takes its decimal separator from the
-// locale), an empty home folder of its own that is removed with this object (openbox and Qt read
-// their settings from the home folder and the XDG folders in it), and none of the caller's desktop
-// settings. Made before the first program starts.
+// every machine: none of the caller's settings listed in tests/e2e/CallerEnvironment.txt (desktop,
+// display, session bus, locale, Qt's scaling and style), the C locale with UTF-8 (the program takes
+// its decimal separator from the locale), and an empty home folder of its own, with the XDG folders
+// and a runtime folder in it, that is removed with this object (window managers, compositors and Qt
+// read their settings there). Made before the first program starts; the test's main then says which
+// display the programs use.
 class TTestEnvironment {
  public:
   TTestEnvironment();
@@ -37,6 +43,33 @@ class TTestEnvironment {
   QTemporaryDir FHome;
   QString FError;
 };
+
+// Sets environment variables for the programs started while it lives, and puts each back as it was
+// after, unset again where it was unset.
+class TScopedEnvironment {
+ public:
+  TScopedEnvironment() = default;
+  ~TScopedEnvironment();
+  TScopedEnvironment(const TScopedEnvironment&) = delete;
+  TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+  void Set(const char* Name, const QByteArray& Value);
+  void Unset(const char* Name);
+
+ private:
+  void Keep(const char* Name);
+
+  struct TOld {
+    const char* Name;
+    bool WasSet;
+    QByteArray Value;
+  };
+  std::vector<TOld> FOld;
+};
+
+// The colour the tests' desktops (weston, sway) fill their screen with: a plain fill, which no pixel
+// of the program's window has.
+inline constexpr QRgb DesktopBackground = 0x2050A0;
 
 // Xvfb on a display number it picks itself (so it never collides with another X server).
 class TXServer {
@@ -92,9 +125,11 @@ struct TToolResult {
   QString Errors;  // stderr
 };
 
-// Runs an X tool to its end, bounded by Timeout.
+// Runs a tool to its end, bounded by Timeout, in WorkingDirectory if one is given, with this
+// process's environment (a TScopedEnvironment adds to it). The one way the tests run a tool.
 TToolResult RunTool(const QString& Program, const QStringList& Arguments,
-                    std::chrono::milliseconds Timeout = std::chrono::seconds(10));
+                    std::chrono::milliseconds Timeout = std::chrono::seconds(10),
+                    const QString& WorkingDirectory = QString());
 
 // The inside of a window (without the window manager's frame), in screen coordinates.
 std::optional<QRect> ClientGeometry(const QString& Window);

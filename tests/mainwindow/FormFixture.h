@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "Edit.h"
@@ -43,10 +44,13 @@ class FormFixture : public ::testing::Test {
     QLocale::setDefault(QLocale(QLocale::English));
   }
 
-  // Starts the window and waits until it has drawn its first picture.
-  void Start(QLocale::Language Language = QLocale::English) {
+  // Starts the window and waits until it has drawn its first picture; BeforeShowing acts on the
+  // window made but not yet shown.
+  void Start(QLocale::Language Language = QLocale::English,
+             const std::function<void(TFormMain&)>& BeforeShowing = {}) {
     QLocale::setDefault(QLocale(Language));
     Form = std::make_unique<TFormMain>();
+    if (BeforeShowing) BeforeShowing(*Form);
     Form->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Form->FImage != nullptr; }, 5000));
     QApplication::processEvents();

@@ -84,6 +84,29 @@ TEST_F(FormMainTest, FirstFrameOnTheCanvas) {
   EXPECT_EQ(Pixel(HX, HY + 45), Silver) << "the arm's end pixel is not drawn";
 }
 
+// The first picture is drawn at the zoom's start position, 30, whatever the zoom was before the window
+// was first shown: its drawing does not hang on the zoom's change event.
+TEST_F(FormMainTest, TheFirstFrameIsDrawnWhateverTheZoomWasBeforeTheFirstShowing) {
+  struct {
+    const char* Fault;  // what a failure means
+    int Zoom;
+  } const Rows[] = {
+      {"the design's position, 20", 20},
+      {"the start position already: the zoom does not change at start-up and nothing drew", 30},
+      {"the far end", 63},
+  };
+  for (const auto& Row : Rows) {
+    Form.reset();
+    Start(QLocale::English, [&Row](TFormMain& F) { F.TrackBarUnit->SetPosition(Row.Zoom); });
+    const int HX = Form->FHomeX, HY = Form->FHomeY;
+    EXPECT_EQ(Form->FImage->Scale(), 30) << Row.Fault;
+    EXPECT_EQ(Pixel(HX + 30, HY - 30), Blue) << Row.Fault << ": the circle of radius 1 around (0, 1)";
+    EXPECT_EQ(Pixel(HX, HY), Red) << Row.Fault << ": the arm";
+    EXPECT_EQ(Pixel(W() - 1, HY), Silver) << Row.Fault << ": the frame's x-axis";
+    EXPECT_TRUE(Reports.isEmpty()) << Row.Fault;
+  }
+}
+
 TEST_F(FormMainTest, LayoutNamesCaptionsAndFocusOrder) {
   Start();
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("トロコイド"));

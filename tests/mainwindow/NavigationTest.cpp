@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 #include <numbers>
 
 #include "Button.h"
@@ -73,6 +74,39 @@ TEST_F(NavigationTest, CtrlDragMovesTheDrawingPixelForPixel) {
   EXPECT_TRUE(Reports.isEmpty());
 }
 
+// Only Ctrl starts a drag of the picture, whatever else is held and whichever button is pressed; a
+// press with Shift, Alt or nothing held leaves the picture where it is through the moves after it.
+TEST_F(NavigationTest, OnlyCtrlStartsADrag) {
+  struct {
+    const char* Fault;  // what a failure means
+    Qt::KeyboardModifiers Held;
+    Qt::MouseButton Button;
+    bool Drags;
+  } const Rows[] = {
+      {"nothing held dragged", Qt::NoModifier, Qt::LeftButton, false},
+      {"Shift dragged", Qt::ShiftModifier, Qt::LeftButton, false},
+      {"Alt dragged", Qt::AltModifier, Qt::LeftButton, false},
+      {"Shift+Alt dragged", Qt::ShiftModifier | Qt::AltModifier, Qt::LeftButton, false},
+      {"Shift with the right button dragged", Qt::ShiftModifier, Qt::RightButton, false},
+      {"Ctrl did not drag", Qt::ControlModifier, Qt::LeftButton, true},
+      {"Ctrl with the right button did not drag", Qt::ControlModifier, Qt::RightButton, true},
+      {"Ctrl+Shift did not drag", Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton, true},
+      {"Ctrl+Alt did not drag", Qt::ControlModifier | Qt::AltModifier, Qt::LeftButton, true},
+  };
+  Start();
+  QWidget* Image = Form->FImage;
+  for (const auto& Row : Rows) {
+    const QPoint Before = Origin(*Form);
+    SendMouse(Image, QEvent::MouseButtonPress, Row.Button, Row.Button, Row.Held, {100, 100});
+    SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Row.Button, Row.Held, {110, 120});
+    SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Row.Button, Qt::NoModifier, {130, 90});
+    EXPECT_EQ(Origin(*Form), Row.Drags ? Before + QPoint(30, -10) : Before) << Row.Fault;
+    SendMouse(Image, QEvent::MouseButtonRelease, Row.Button, Qt::NoButton, Qt::NoModifier, {130, 90});
+    EXPECT_FALSE(Form->FDragging) << Row.Fault << ": the release did not end it";
+  }
+  EXPECT_TRUE(Reports.isEmpty()) << Reports.join("\n").toStdString();
+}
+
 TEST_F(NavigationTest, AFailingDragStepEndsTheDragWithOneReport) {
   Start();
   QWidget* Image = Form->FImage;
@@ -85,6 +119,20 @@ TEST_F(NavigationTest, AFailingDragStepEndsTheDragWithOneReport) {
   EXPECT_EQ(Form->FLastY, 100) << "the last position is kept from before the failing step";
   SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::NoModifier, {100, 130});
   EXPECT_EQ(Reports.size(), 1) << "no further step, no further report";
+}
+
+// Each window ends its own drag at a report: another window, made and gone before, takes nothing of
+// this one's with it.
+TEST_F(NavigationTest, AReportEndsTheDragAfterAnotherWindowHasGone) {
+  Start();
+  std::make_unique<TFormMain>().reset();
+  QWidget* Image = Form->FImage;
+  Form->EditKai->setText("abc");
+  SendMouse(Image, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier, {100, 100});
+  ASSERT_TRUE(Form->FDragging);
+  SendMouse(Image, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier, {100, 110});
+  ASSERT_EQ(Reports.size(), 1);
+  EXPECT_FALSE(Form->FDragging) << "the report left the drag going";
 }
 
 TEST_F(NavigationTest, ArrowKeysPanByKTimesTheScale) {

@@ -22,10 +22,6 @@ class TAlignLayout : public QLayout {
   ~TAlignLayout() override;
 
   void AddControl(QWidget* Control, TAlign Align);
-  TAlign AlignOf(const QWidget* Control) const;
-
-  // The area left for client-aligned controls within Rect.
-  QRect ClientRect(const QRect& Rect) const;
 
   void addItem(QLayoutItem* Item) override;
   QLayoutItem* itemAt(int Index) const override;
@@ -40,7 +36,7 @@ class TAlignLayout : public QLayout {
     QLayoutItem* Item;
     TAlign Align;
   };
-  QRect Arrange(const QRect& Rect, bool Apply) const;
+  void Arrange(const QRect& Rect) const;
   QList<TEntry> FEntries;
 };
 

@@ -6,15 +6,34 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace Platform {
+
+namespace {
+TReader& TestReader() {
+  static TReader Current;
+  return Current;
+}
+
+bool ReaderListens() { return TestReader() || QAccessible::isActive(); }
+
+void Tell(QAccessibleEvent* Event) {
+  if (TestReader())
+    TestReader()(Event);
+  else
+    QAccessible::updateAccessibility(Event);
+}
+}  // namespace
+
+TReader SetReader(TReader Reader) { return std::exchange(TestReader(), std::move(Reader)); }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 void Announce(QWidget* Source, const QString& Message) {
   QAccessibleAnnouncementEvent Event(Source, Message);
   Event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-  QAccessible::updateAccessibility(&Event);
+  Tell(&Event);
 }
 
 #else
@@ -57,12 +76,12 @@ QAccessible::Id LastNotification = 0;
 }  // namespace
 
 void Announce(QWidget* Source, const QString& Message) {
-  if (!QAccessible::isActive()) return;
+  if (!ReaderListens()) return;
   if (LastNotification != 0) QAccessible::deleteAccessibleInterface(LastNotification);
   auto* Notification = new TNotification(Source, Message);
   LastNotification = QAccessible::registerAccessibleInterface(Notification);
   QAccessibleEvent Shown(Notification, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&Shown);
+  Tell(&Shown);
 }
 
 #endif

@@ -13,17 +13,12 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 
 class QWidget;
-
-// How the first showing went (QT_LOGGING_RULES="trochoid.startup.debug=true"): for whoever
-// wonders why the canvas has the size it has on some desktop.
-Q_DECLARE_LOGGING_CATEGORY(StartupLog)
 
 namespace Platform {
 

@@ -34,7 +34,6 @@ class TTimer : public QObject {
   // Manual mode, for tests and fuzzing: the timer keeps its state (enabled, interval) but never
   // ticks by itself; Fire() is one period running out, which ticks only while it is enabled.
   void SetManual(bool Manual);
-  bool Manual() const { return FManual; }
   void Fire();
 
  private:

@@ -7,11 +7,19 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace Platform {
 
 void Announce(QWidget* Source, const QString& Message);
+
+// Replaces the screen reader that announcements go to (Qt's accessibility, while a reader listens;
+// an empty function restores it) and returns the old one: a test's reader hears every announcement,
+// as the offscreen platform never has a reader.
+using TReader = std::function<void(QAccessibleEvent* Event)>;
+TReader SetReader(TReader Reader);
 
 }  // namespace Platform

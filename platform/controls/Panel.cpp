@@ -3,11 +3,28 @@
 
 #include "Panel.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace Platform {
 
+namespace {
+// A panel groups controls. As a plain frame, the toolkit would call it a border, which the AT-SPI
+// bridge of Qt 6.4 passes on as a frame: the role of a top-level window, so a reader would announce
+// each panel as a window of its own (later Qt releases say panel).
+QAccessibleInterface* PanelInterface(const QString& ClassName, QObject* Object) {
+  if (ClassName != QLatin1String(TPanel::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Grouping);
+}
+}  // namespace
+
 TPanel::TPanel(QWidget* Parent) : QFrame(Parent) {
+  // Before any reader asks: Qt keeps the first interface it makes for a widget.
+  static const bool Installed = [] {
+    QAccessible::installFactory(PanelInterface);
+    return true;
+  }();
+  Q_UNUSED(Installed);
   SetBevel(true);
   setFocusPolicy(Qt::NoFocus);
 }

@@ -5,18 +5,19 @@
 //
 // The modal error box takes the button's release, so the control that took the press would never
 // learn that it is over: a slider or scroll bar would go on repeating its step behind the box and
-// after it, each step reporting again. So the report first lets go of the press: pressed buttons
-// go up without clicking, open popups (a context menu) close, since a release in one would trigger
-// the item under the pointer, then the window gets a release where the pointer last was, which Qt
-// hands to the control that took the press, as it does a real one. What is left of a press that a report
-// interrupted before it reached its control (a box left with a bad number when the click moved
-// the focus) is dropped: one user action, at most one box.
+// after it, each step reporting again. So before each report the guard lets go of the press:
+// pressed buttons go up without clicking, open popups (a context menu) close, since a release in one
+// would trigger the item under the pointer, then the window gets a release where the pointer last
+// was, which Qt hands to the control that took the press, as it does a real one. What is left of a
+// press that a report interrupted before it reached its control (a box left with a bad number when
+// the click moved the focus) is dropped: one user action, at most one box.
 #pragma once
 
 #include <QAbstractSlider>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <cstdint>
 
 #include "ErrorReport.h"
@@ -29,12 +30,13 @@ namespace Platform {
 class TPressGuard : public QObject {
   Q_OBJECT
  public:
-  // Watches the mouse events of the application (one guard at a time; the latest one counts).
+  // Watches the mouse events of the application and ends the press it saw before every report,
+  // for as long as it lives. One is enough for the application; the window makes it.
   explicit TPressGuard(QObject* Parent);
   ~TPressGuard() override;
 
   // Ends the press in progress, if any, as if every button held had been released.
-  static void CancelPress();
+  void CancelPress();
 
   // Ends what is left of Press on Slider after a report that came while Slider handled it: Qt
   // goes on after the step that was reported and may start a repeat or a drag. The control lets go
@@ -45,7 +47,6 @@ class TPressGuard : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  void Release();
   // The press that last reached the window is on its way to a control, and a report was made
   // since (leaving a box when the press moved the focus).
   bool PressReported() const;
@@ -58,7 +59,8 @@ class TPressGuard : public QObject {
   bool FPressArriving = false;
   quint64 FPressTimestamp = 0;
   std::uint64_t FReportsAtPress = 0;
-  bool FReleasing = false;
+  bool FReleasing = false;  // sending the releases that end a press
+  TBeforeReport FEndPress{[this] { CancelPress(); }};
 };
 
 // A slider or a scroll bar (TSlider, one of Qt's) whose press ends with its report: when the first
@@ -76,9 +78,10 @@ class TPressGuarded : public TSlider {
 
   void mousePressEvent(QMouseEvent* Event) override {
     FReportsAtPress = ReportCount();
-    FInPress = true;
-    TSlider::mousePressEvent(Event);
-    FInPress = false;
+    {
+      const QScopedValueRollback InPress(FInPress, true);
+      TSlider::mousePressEvent(Event);
+    }
     if (ReportCount() != FReportsAtPress) {
       this->setRepeatAction(QAbstractSlider::SliderNoAction);
       TPressGuard::EndReportedPress(this, Event);

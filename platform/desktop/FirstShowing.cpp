@@ -10,9 +10,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "StartupLog.h"
 #include "WindowManager.h"
-
-Q_LOGGING_CATEGORY(StartupLog, "trochoid.startup", QtWarningMsg)
 
 namespace Platform {
 
@@ -78,6 +77,7 @@ void TFirstShowing::Exposed() {
   if (FExposed || FSettled) return;
   FExposed = true;
   const bool Maximises = WindowManagerMaximises();
+  // For the reader only: no test reads this line.
   qCDebug(StartupLog, "on the screen after %lld ms at %dx%d; %s", FSinceShown.elapsed(), FWindow->width(),
           FWindow->height(), Maximises ? "a window manager will maximise it" : "nothing will maximise it");
   if (!Maximises) PlaceOnWorkArea();
@@ -93,6 +93,7 @@ void TFirstShowing::Changed() {
 void TFirstShowing::Settle() {
   if (FSettled) return;
   FSettled = true;
+  // DesktopsTest reads "settled after <ms> ms at <width>x<height>" (StartupLog.h).
   qCDebug(StartupLog, "settled after %lld ms at %dx%d%s", FSinceShown.elapsed(), FWindow->width(),
           FWindow->height(), FExposed ? "" : ", never put on the screen");
   FQuiet.stop();

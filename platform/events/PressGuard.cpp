@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,26 +18,14 @@
 namespace Platform {
 
 namespace {
-TPressGuard* Current = nullptr;
-
 bool IsPress(const QEvent* Event) {
   return Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick;
 }
 }  // namespace
 
-TPressGuard::TPressGuard(QObject* Parent) : QObject(Parent) {
-  qApp->installEventFilter(this);
-  Current = this;
-}
+TPressGuard::TPressGuard(QObject* Parent) : QObject(Parent) { qApp->installEventFilter(this); }
 
-TPressGuard::~TPressGuard() {
-  qApp->removeEventFilter(this);
-  if (Current == this) Current = nullptr;
-}
-
-void TPressGuard::CancelPress() {
-  if (Current != nullptr) Current->Release();
-}
+TPressGuard::~TPressGuard() { qApp->removeEventFilter(this); }
 
 void TPressGuard::EndReportedPress(QAbstractSlider* Slider, const QMouseEvent* Press) {
   QMouseEvent Up(QEvent::MouseButtonRelease, Press->position(), Press->scenePosition(),
@@ -59,15 +48,16 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
       // stepping with no button held once the menu is gone. It lets go here, as on a release.
       // Asked for by the press whose leaving a box was reported: it goes no further than the press.
       if (const auto* Menu = static_cast<const QContextMenuEvent*>(Event);
-          Menu->reason() == QContextMenuEvent::Mouse && PressReported() && Menu->globalPos() == FGlobal.toPoint())
+          Menu->reason() == QContextMenuEvent::Mouse && PressReported() &&
+          Menu->globalPos() == FGlobal.toPoint())
         return true;
       if (auto* Slider = qobject_cast<QAbstractSlider*>(Watched); Slider != nullptr && !ReportOpen()) {
         const auto* Menu = static_cast<const QContextMenuEvent*>(Event);
         const Qt::MouseButtons Others = QGuiApplication::mouseButtons() & ~Qt::RightButton;
         if (Others != Qt::NoButton) {
           const QPointF At = Menu->pos();
-          QMouseEvent Up(QEvent::MouseButtonRelease, At, Slider->mapTo(Slider->window(), At), Menu->globalPos(),
-                         Qt::LeftButton, Qt::NoButton, Menu->modifiers());
+          QMouseEvent Up(QEvent::MouseButtonRelease, At, Slider->mapTo(Slider->window(), At),
+                         Menu->globalPos(), Qt::LeftButton, Qt::NoButton, Menu->modifiers());
           QCoreApplication::sendEvent(Slider, &Up);
         }
       }
@@ -94,13 +84,13 @@ bool TPressGuard::eventFilter(QObject* Watched, QEvent* Event) {
   }
   // Qt moves the focus before the press reaches its control; when leaving a box was reported,
   // the press ends there.
-  return IsPress(Event) && Mouse->timestamp() == FPressTimestamp && qobject_cast<QWidget*>(Watched) != nullptr &&
-         PressReported();
+  return IsPress(Event) && Mouse->timestamp() == FPressTimestamp &&
+         qobject_cast<QWidget*>(Watched) != nullptr && PressReported();
 }
 
 bool TPressGuard::PressReported() const { return FPressArriving && ReportCount() != FReportsAtPress; }
 
-void TPressGuard::Release() {
+void TPressGuard::CancelPress() {
   // A release into an open popup would trigger the item under the pointer (a context menu's
   // "Paste" or "Delete"): the popups close first, and a press held in one ends with it.
   while (QWidget* Popup = QApplication::activePopupWidget()) {
@@ -120,9 +110,10 @@ void TPressGuard::Release() {
     Left &= ~Button;
     QMouseEvent Up(QEvent::MouseButtonRelease, FLocal, FLocal, FGlobal, Button, Left,
                    QGuiApplication::keyboardModifiers());
-    FReleasing = true;
-    QCoreApplication::sendEvent(FWindow, &Up);
-    FReleasing = false;
+    {
+      const QScopedValueRollback Releasing(FReleasing, true);
+      QCoreApplication::sendEvent(FWindow, &Up);
+    }
     if (FWindow == nullptr) break;
   }
   FHeld = Qt::NoButton;

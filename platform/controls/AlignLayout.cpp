@@ -30,12 +30,6 @@ void TAlignLayout::AddControl(QWidget* Control, TAlign Align) {
   invalidate();
 }
 
-TAlign TAlignLayout::AlignOf(const QWidget* Control) const {
-  for (const TEntry& Entry : FEntries)
-    if (Entry.Item->widget() == Control) return Entry.Align;
-  return TAlign::None;
-}
-
 void TAlignLayout::addItem(QLayoutItem* Item) { FEntries.append({Item, TAlign::None}); }
 
 QLayoutItem* TAlignLayout::itemAt(int Index) const {
@@ -55,18 +49,16 @@ QSize TAlignLayout::minimumSize() const { return QSize(0, 0); }
 
 void TAlignLayout::setGeometry(const QRect& Rect) {
   QLayout::setGeometry(Rect);
-  Arrange(Rect, true);
+  Arrange(Rect);
 }
 
-QRect TAlignLayout::ClientRect(const QRect& Rect) const { return Arrange(Rect, false); }
-
-QRect TAlignLayout::Arrange(const QRect& Rect, bool Apply) const {
+void TAlignLayout::Arrange(const QRect& Rect) const {
   int Left = Rect.left();
   int Top = Rect.top();
   int Right = Rect.left() + Rect.width();   // one past the last column
   int Bottom = Rect.top() + Rect.height();  // one past the last row
-  auto Place = [Apply](const TEntry& Entry, int X, int Y, int W, int H) {
-    if (Apply) Entry.Item->widget()->setGeometry(X, Y, std::max(W, 0), std::max(H, 0));
+  auto Place = [](const TEntry& Entry, int X, int Y, int W, int H) {
+    Entry.Item->widget()->setGeometry(X, Y, std::max(W, 0), std::max(H, 0));
   };
   // A child added to a shown parent is shown only later by Qt; only an explicit hide removes it.
   auto Visible = [](const TEntry& Entry) {
@@ -99,7 +91,6 @@ QRect TAlignLayout::Arrange(const QRect& Rect, bool Apply) const {
   for (const TEntry& Entry : FEntries)
     if (Visible(Entry) && Entry.Align == TAlign::Client)
       Place(Entry, Client.x(), Client.y(), Client.width(), Client.height());
-  return Client;
 }
 
 void SetAlign(QWidget* Control, TAlign Align) {

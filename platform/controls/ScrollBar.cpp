@@ -3,6 +3,8 @@
 
 #include "ScrollBar.h"
 
+#include <QScopedValueRollback>
+
 #include "ErrorReport.h"
 
 namespace Platform {
@@ -19,9 +21,10 @@ TScrollBar::TScrollBar(Qt::Orientation Orientation, QWidget* Parent)
 
 void TScrollBar::SetPosition(int Position) {
   const int Old = value();
-  FSettingPosition = true;
-  setValue(Position);
-  FSettingPosition = false;
+  {
+    const QScopedValueRollback Setting(FSettingPosition, true);
+    setValue(Position);
+  }
   if (value() != Old && FOnChange) FOnChange();
 }
 

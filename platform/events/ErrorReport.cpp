@@ -5,10 +5,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
-
-#include "PressGuard.h"
+#include <vector>
 
 namespace Platform {
 
@@ -18,26 +19,30 @@ TErrorReporter& Reporter() {
   return Current;
 }
 
-std::function<void()>& CaptureCancelled() {
-  static std::function<void()> Handler;
-  return Handler;
+// In the order they were registered, each with its registration's number.
+struct TRegistration {
+  std::uint64_t Number;
+  const TBeforeReport* Handler;
+};
+std::vector<TRegistration>& BeforeReport() {
+  static std::vector<TRegistration> Handlers;
+  return Handlers;
 }
+std::uint64_t Registered = 0;
 
 std::uint64_t Reports = 0;
-bool EndingPress = false;
-bool Open = false;  // a report is being shown: the box is up, or the test's reporter runs
+bool Preparing = false;  // the handlers before a report run
+bool Open = false;       // a report is being shown: the box is up, or the test's reporter runs
 
-// Holds Flag up for as long as it lives.
-class TRaised {
- public:
-  explicit TRaised(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TRaised() { FFlag = false; }
-  TRaised(const TRaised&) = delete;
-  TRaised& operator=(const TRaised&) = delete;
-
- private:
-  bool& FFlag;
-};
+void RunBeforeReport() {
+  // A handler may end what owns another one (a popup closed by the press guard): each runs only
+  // while its registration lasts.
+  const std::vector<TRegistration> Handlers = BeforeReport();
+  for (const TRegistration& Handler : Handlers) {
+    const auto Still = std::ranges::find(BeforeReport(), Handler.Number, &TRegistration::Number);
+    if (Still != BeforeReport().end()) Still->Handler->Run();
+  }
+}
 }  // namespace
 
 TErrorReporter SetErrorReporter(TErrorReporter NewReporter) {
@@ -62,7 +67,13 @@ void ShowErrorBox(const QString& Message) {
   Box.exec();
 }
 
-void SetOnCaptureCancelled(std::function<void()> Handler) { CaptureCancelled() = std::move(Handler); }
+TBeforeReport::TBeforeReport(std::function<void()> Handler) : FHandler(std::move(Handler)) {
+  BeforeReport().push_back({++Registered, this});
+}
+
+TBeforeReport::~TBeforeReport() {
+  std::erase_if(BeforeReport(), [this](const TRegistration& R) { return R.Handler == this; });
+}
 
 std::uint64_t ReportCount() { return Reports; }
 
@@ -71,16 +82,15 @@ bool ReportOpen() { return Open; }
 void ReportError(const std::exception& Error) {
   // The box runs an event loop of its own, in which ticks, resizes and moves go on; their errors
   // would stack a box on the box for every step. Only the user's answer may end this report.
-  if (EndingPress || Open) return;
+  if (Preparing || Open) return;
   ++Reports;
   {
-    const TRaised Ending(EndingPress);
-    TPressGuard::CancelPress();
+    const QScopedValueRollback Running(Preparing, true);
+    RunBeforeReport();
   }
   if (QWidget* Grabber = QWidget::mouseGrabber()) Grabber->releaseMouse();
-  if (CaptureCancelled()) CaptureCancelled()();
   const QString Message = QString::fromUtf8(Error.what());
-  const TRaised Showing(Open);
+  const QScopedValueRollback Showing(Open, true);
   if (Reporter())
     Reporter()(Message);
   else

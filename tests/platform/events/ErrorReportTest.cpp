@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -104,14 +105,47 @@ TEST(ErrorReport, CancelsTheMouseCaptureBeforeReporting) {
   Grabbing.show();
   Grabbing.grabMouse();
   ASSERT_EQ(QWidget::mouseGrabber(), &Grabbing);
-  bool Cancelled = false;
   bool GrabbedWhenReported = true;
-  SetOnCaptureCancelled([&] { Cancelled = true; });
   SetErrorReporter([&](const QString&) { GrabbedWhenReported = QWidget::mouseGrabber() != nullptr; });
   Guarded([] { throw ERangeError(); });
-  SetOnCaptureCancelled(nullptr);
-  EXPECT_TRUE(Cancelled);
   EXPECT_FALSE(GrabbedWhenReported);
+}
+
+// What must end before a report is registered by its owner, for as long as the owner lives: the
+// handlers run in the order they were registered, before the report, at every report; a handler
+// whose owner has gone runs no more, and it takes no one else's with it.
+TEST(ErrorReport, HandlersRunBeforeEachReportWhileTheirOwnersLive) {
+  TReports Reports;
+  QStringList Ran;
+  SetErrorReporter([&](const QString& Message) { Ran.append(QStringLiteral("report ") + Message); });
+  TBeforeReport First([&] { Ran.append(QStringLiteral("first")); });
+  auto Second = std::make_unique<TBeforeReport>([&] { Ran.append(QStringLiteral("second")); });
+  TBeforeReport Third([&] { Ran.append(QStringLiteral("third")); });
+  Guarded([] { throw EConvertError("a"); });
+  EXPECT_EQ(Ran, QStringList({"first", "second", "third", "report 'a' は浮動小数点数ではありません"}));
+
+  Ran.clear();
+  Second.reset();
+  Guarded([] { throw EConvertError("b"); });
+  EXPECT_EQ(Ran, QStringList({"first", "third", "report 'b' は浮動小数点数ではありません"}))
+      << "the second's owner went, and only its handler with it";
+}
+
+// A handler may end the owner of a later one (the press guard closes popups): that one does not run.
+// An error a handler raises belongs to the action being reported: one report.
+TEST(ErrorReport, AHandlerMayEndAnotherOneAndItsErrorsAreNotReportedAgain) {
+  TReports Reports;
+  bool LaterRan = false;
+  std::unique_ptr<TBeforeReport> Later;
+  TBeforeReport Ending([&] {
+    Later.reset();
+    Guarded([] { throw EOverflow(); });
+  });
+  Later = std::make_unique<TBeforeReport>([&] { LaterRan = true; });
+  Guarded([] { throw EZeroDivide(); });
+  EXPECT_FALSE(LaterRan) << "a handler ran after its owner was gone";
+  ASSERT_EQ(Reports.Messages.size(), 1);
+  EXPECT_EQ(Reports.Messages[0].toStdString(), "0 による浮動小数点数除算");
 }
 
 namespace {
@@ -154,7 +188,7 @@ TEST(ErrorReport, TheRealBoxShowsTheMessageWithItsIconButtonAndCaption) {
   ASSERT_TRUE(B.Seen);
   EXPECT_EQ(B.Text, QString::fromUtf8("0 による浮動小数点数除算."));
   EXPECT_EQ(B.Title, QApplication::applicationName());
-  EXPECT_EQ(B.Title, QStringLiteral("platform_tests")) << "the program file's name";
+  EXPECT_EQ(B.Title, QStringLiteral("platform_events_tests")) << "the program file's name";
   EXPECT_EQ(B.Icon, QMessageBox::Critical);
   EXPECT_EQ(B.Buttons, 1);
   EXPECT_FALSE(B.ButtonText.isEmpty());

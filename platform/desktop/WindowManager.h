@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 // SPDX-License-Identifier: MIT
 
-// Whether a window manager will answer the window's request to be maximised, so that the window can
-// wait for the maximised size however long the window manager takes.
+// Whether a window manager will answer the window's request to be maximised: if one will, the window
+// waits for the maximised size (up to the first showing's deadline, TFirstShowing); if none will, it
+// takes the screen's work area itself at once.
 #pragma once
 
 #include <QString>

@@ -29,13 +29,26 @@ QString ErrorBoxText(const QString& Message);
 // name).
 void ShowErrorBox(const QString& Message);
 
-// Called when the report cancels the mouse capture, before the box opens (a drag in progress
-// must end with it).
-void SetOnCaptureCancelled(std::function<void()> Handler);
+// What must end before a report opens, because the modal box will take the user's next input:
+// the mouse press in progress (the press guard), a drag of the picture (its window). The owner of
+// what must end registers a handler for as long as this object lives; the handlers run in the order
+// they were registered, at every report, before the mouse capture is cancelled and the box opens.
+// An error that one of them raises belongs to the action being reported and is not reported again.
+class TBeforeReport {
+ public:
+  explicit TBeforeReport(std::function<void()> Handler);
+  ~TBeforeReport();
+  TBeforeReport(const TBeforeReport&) = delete;
+  TBeforeReport& operator=(const TBeforeReport&) = delete;
 
-// Ends the mouse press in progress and cancels any mouse capture, then reports the error. An error
-// raised while the press is being ended belongs to the action already being reported and is not
-// reported again. One report at a time: an error raised while a report is open (by a tick, a
+  void Run() const { FHandler(); }
+
+ private:
+  std::function<void()> FHandler;
+};
+
+// Runs the handlers registered before a report (TBeforeReport) and cancels any mouse capture, then
+// reports the error. One report at a time: an error raised while a report is open (by a tick, a
 // resize or a move behind the box) is not reported either; what it had changed stays.
 void ReportError(const std::exception& Error);
 

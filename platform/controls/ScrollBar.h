@@ -24,7 +24,7 @@ class TScrollBar : public TPressGuarded<QScrollBar> {
 
  private:
   std::function<void()> FOnChange;
-  bool FSettingPosition = false;
+  bool FSettingPosition = false;  // the program sets the position: the change event is its own
 };
 
 }  // namespace Platform

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // TPanel: a container with a caption and a raised one-pixel bevel; its children sit inside the
-// bevel and may be edge-aligned (SetAlign).
+// bevel and may be edge-aligned (SetAlign). A screen reader hears it as a group of controls.
 #pragma once
 
 #include <QFrame>

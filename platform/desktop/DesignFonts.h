@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
+// The design's fonts are Windows fonts, which a Linux desktop does not have: the Japanese fonts that
+// Debian packages stand in for them, proportional for a proportional one and fixed-pitch for a
+// fixed-pitch one, so that a caption keeps its width.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace Platform {
+
+// The font Family (one of the design's: "ＭＳ Ｐゴシック", "ＭＳ ゴシック") at PixelSize, bold or
+// not, with its stand-ins after it; a family the platform does not know is taken as it is.
+QFont DesignFont(const QString& Family, int PixelSize, bool Bold);
+
+}  // namespace Platform

@@ -31,7 +31,9 @@
 #include "MainFormU.h"
 #include "Properties.h"
 #include "Run.h"
+#include "Window.h"
 
+namespace WindowFuzz {
 namespace {
 
 // Primitive actions per input, ticks included, so that every input stays fast.
@@ -62,7 +64,7 @@ void UseSmallScreen() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+int Initialize(int* Argc, char*** Argv) {
   setenv("LC_ALL", "C", 1);
   std::setlocale(LC_ALL, "C");
   Tracing = qEnvironmentVariableIntValue("FUZZ_WINDOW_TRACE") != 0;
@@ -77,14 +79,12 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+int RunInput(const std::uint8_t* Data, std::size_t Size) {
   TFuzzReader Reader(Data, Size);
-  ResetRun(&Reader);
   SeenMessages.clear();
-  Run.ActionsLeft = kMaxActions;
   QElapsedTimer Clock;
   Clock.start();
-  CreateForm();
+  StartRun(Reader, MakeWindow(), kMaxActions);
   if (Tracing) std::fprintf(stderr, "window: created in %lld ms\n", Clock.restart());
 
   while (true) {
@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       if (Run.Form->isVisible()) break;
       // The window was closed (終了): a fresh program takes the rest of the input.
       Note("-- the window closed; a new one");
-      DestroyForm();
-      CreateForm();
+      DestroyWindow();
+      MakeWindow();
       if (Reader.Empty() && Run.Pending.empty()) break;
       continue;
     }
@@ -108,8 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (Tracing) std::fprintf(stderr, "window: sequence in %lld ms\n", Clock.restart());
   AfterTheSequence();
   if (Tracing) std::fprintf(stderr, "window: final part in %lld ms\n", Clock.restart());
-  DestroyForm();
+  DestroyWindow();
   if (Tracing) std::fprintf(stderr, "window: destroyed in %lld ms\n", Clock.restart());
-  ResetRun(nullptr);
   return 0;
+}
+
+}  // namespace WindowFuzz
+
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) { return WindowFuzz::Initialize(Argc, Argv); }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return WindowFuzz::RunInput(Data, Size);
 }

@@ -19,9 +19,9 @@ set(TROCHOID_FUZZ_SOURCES_window
   ${TROCHOID_FUZZ_DIR}/window/Action.cpp
   ${TROCHOID_FUZZ_DIR}/window/Decoding.cpp
   ${TROCHOID_FUZZ_DIR}/window/Run.cpp
+  ${TROCHOID_FUZZ_DIR}/window/Window.cpp
   ${TROCHOID_FUZZ_DIR}/window/Aiming.cpp
   ${TROCHOID_FUZZ_DIR}/window/Driving.cpp
-  ${TROCHOID_FUZZ_DIR}/window/Window.cpp
   ${TROCHOID_FUZZ_DIR}/window/Properties.cpp
   ${TROCHOID_FUZZ_DIR}/window/Target.cpp)
 set(TROCHOID_FUZZ_LIBS_window mainwindow Qt6::Test)

@@ -23,6 +23,7 @@ namespace {
 void Resize(const TAction& A) {
   static constexpr int Sizes[] = {1, 40, 200, 400, 640, 856, 1024, 1920, 3000};
   MainFormU::TFormMain* Form = Run.Form;
+  Run.Resized = true;
   // A user drags the edges of a restored window only: a window manager restores a maximised one
   // first (an action of its own).
   if (A.A % 4 >= 2 && Form->isMaximized()) {

@@ -25,6 +25,8 @@ void StartRun(TFuzzReader& Input, MainFormU::TFormMain& Form, int MaxActions) {
   Run.ActionsLeft = MaxActions;
 }
 
+void EndRun() { Run = TRun{}; }
+
 std::optional<TAction> TakeAction() {
   if (Run.ActionsLeft <= 0) return std::nullopt;
   if (Run.Pending.empty() && !Run.In->Empty())
@@ -64,6 +66,9 @@ void Note(const char* Format, ...) {
     std::fprintf(stderr, "window: [%5.2f] %s\n", Since.isValid() ? Since.nsecsElapsed() / 1e6 : 0.0,
                  Line.c_str());
   Since.start();
+  for (const char C : Line)
+    Run.TraceDigest = (Run.TraceDigest ^ static_cast<unsigned char>(C)) * 0x100000001b3;
+  Run.TraceDigest = (Run.TraceDigest ^ '\n') * 0x100000001b3;
   Run.Trace.push_back(std::move(Line));
   if (Run.Trace.size() > 200) Run.Trace.pop_front();
 }

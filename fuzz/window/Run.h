@@ -47,6 +47,8 @@ struct TRun {
   Qt::MouseButtons Held;
   int Clock = 0;
   int LastPressTime = 0;
+  // Whether the window was restored or resized, which changes the size it takes when restored.
+  bool Resized = false;
 
   // The actions under way, innermost last; whether a box was answered during the current
   // top-level action; whether the menu's driver is on its way.
@@ -55,8 +57,9 @@ struct TRun {
   bool BoxOpen = false;
   bool MenuDriverPosted = false;
 
-  // What was done, for the report of a failed property.
+  // What was done: the last lines, for the report of a failed property, and a digest of them all.
   std::deque<std::string> Trace;
+  std::uint64_t TraceDigest = 0xcbf29ce484222325;  // FNV-1a
   int Depth = 0;
 };
 
@@ -65,6 +68,8 @@ extern bool Tracing;  // FUZZ_WINDOW_TRACE=1: print the actions as they are done
 
 // Starts a run of Input on Form.
 void StartRun(TFuzzReader& Input, MainFormU::TFormMain& Form, int MaxActions);
+// Ends the run: what it holds goes, so that an input gives back what it took.
+void EndRun();
 
 // The next action of the input, decoded as it is needed; none once the input or the actions it
 // may take are used up.

@@ -14,13 +14,16 @@ set(TROCHOID_FUZZ_LIBS_canvas plot mainwindow)
 set(TROCHOID_FUZZ_SOURCES_math ${TROCHOID_FUZZ_DIR}/math.cpp)
 set(TROCHOID_FUZZ_LIBS_math numerics mainwindow)
 # The whole window driven by user input, delivered through the window as the platform does.
+# Its files in the order they use each other: each uses only those before it.
 set(TROCHOID_FUZZ_SOURCES_window
-  ${TROCHOID_FUZZ_DIR}/window/Target.cpp
-  ${TROCHOID_FUZZ_DIR}/window/Run.cpp
+  ${TROCHOID_FUZZ_DIR}/window/Action.cpp
   ${TROCHOID_FUZZ_DIR}/window/Decoding.cpp
+  ${TROCHOID_FUZZ_DIR}/window/Run.cpp
+  ${TROCHOID_FUZZ_DIR}/window/Window.cpp
   ${TROCHOID_FUZZ_DIR}/window/Aiming.cpp
   ${TROCHOID_FUZZ_DIR}/window/Driving.cpp
-  ${TROCHOID_FUZZ_DIR}/window/Properties.cpp)
+  ${TROCHOID_FUZZ_DIR}/window/Properties.cpp
+  ${TROCHOID_FUZZ_DIR}/window/Target.cpp)
 set(TROCHOID_FUZZ_LIBS_window mainwindow Qt6::Test)
 
 # An executable made of a target's sources: name, target, then further sources.

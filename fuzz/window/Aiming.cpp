@@ -19,10 +19,12 @@
 #include "SliderPeek.h"
 #include "TrackBar.h"
 
+namespace WindowFuzz {
+
 namespace {
 
 QWidget* ControlOf(std::uint8_t Control) {
-  MainFormU::TFormMain* Form = Run.Form.get();
+  MainFormU::TFormMain* Form = Run.Form;
   switch (Control % 13) {
     case 0:
       return Form->FImage != nullptr ? static_cast<QWidget*>(Form->FImage) : Form->PanelImage;
@@ -135,7 +137,7 @@ QPoint Resolve(const TTarget& T) {
            (T.Select & 8 ? R.bottom() : R.top()) + static_cast<std::int8_t>(T.B) / 8};
       break;
   }
-  return W->mapTo(Run.Form.get(), P);
+  return W->mapTo(Run.Form, P);
 }
 
 std::string WidgetAt(QPoint P) {
@@ -144,3 +146,5 @@ std::string WidgetAt(QPoint P) {
   while (W->objectName().isEmpty() && W->parentWidget() != nullptr) W = W->parentWidget();
   return Str(W->objectName());
 }
+
+}  // namespace WindowFuzz

@@ -8,10 +8,14 @@
 #include <QPoint>
 #include <string>
 
-#include "Decoding.h"
+#include "Action.h"
+
+namespace WindowFuzz {
 
 // The point a target names, in window coordinates (possibly outside the window).
 QPoint Resolve(const TTarget& Target);
 
 // The name of the control a point of the window lies on, for the trace.
 std::string WidgetAt(QPoint P);
+
+}  // namespace WindowFuzz

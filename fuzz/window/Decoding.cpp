@@ -4,14 +4,18 @@
 // Decoding the input (its format is described in Decoding.h).
 #include "Decoding.h"
 
-#include <cstdio>
 #include <iterator>
-#include <string>
 
-#include "FuzzReader.h"
-#include "Run.h"
+namespace WindowFuzz {
 
 namespace {
+
+// The ranges of the box's and the menu's byte.
+constexpr int kMaxBoxActions = 8;
+constexpr int kMaxMenuActions = 6;
+
+// Where the ops put their actions.
+using TActions = std::vector<TAction>;
 
 Qt::MouseButton ButtonOf(std::uint8_t B) {
   switch (B % 8) {
@@ -38,12 +42,12 @@ Qt::KeyboardModifiers ModsOf(std::uint8_t B) {
   return Mods;
 }
 
-TTarget ReadTarget() {
+TTarget ReadTarget(TFuzzReader& In) {
   TTarget T;
-  T.Control = Run.In->Byte();
-  T.Select = Run.In->Byte();
-  T.A = Run.In->Byte();
-  T.B = Run.In->Byte();
+  T.Control = In.Byte();
+  T.Select = In.Byte();
+  T.A = In.Byte();
+  T.B = In.Byte();
   return T;
 }
 
@@ -108,31 +112,31 @@ const char* const Texts[] = {"1",
                              "10",
                              "2e9"};
 
-QString ReadText() {
-  const std::uint8_t Select = Run.In->Byte();
+QString ReadText(TFuzzReader& In) {
+  const std::uint8_t Select = In.Byte();
   if (Select < 192) return QString::fromUtf8(Texts[Select % std::size(Texts)]);
   static const char Alphabet[] = "0123456789.,-+eE x";
   QString Text;
-  const int Length = 1 + Run.In->Byte() % 24;
-  for (int I = 0; I < Length; ++I) Text += QChar(Alphabet[Run.In->Byte() % (sizeof Alphabet - 1)]);
+  const int Length = 1 + In.Byte() % 24;
+  for (int I = 0; I < Length; ++I) Text += QChar(Alphabet[In.Byte() % (sizeof Alphabet - 1)]);
   return Text;
 }
 
-void PushKey(TKind Kind, const TKey& K, Qt::KeyboardModifiers Mods) {
+void PushKey(TActions& Out, TKind Kind, const TKey& K, Qt::KeyboardModifiers Mods) {
   TAction A;
   A.Kind = Kind;
   A.Key = K.Key;
   A.Text = QString::fromLatin1(K.Text);
   A.Mods = Mods;
-  Run.Pending.push_back(A);
+  Out.push_back(A);
 }
 
-void PushMouse(TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods, std::optional<TTarget> Target,
-               bool Quick = false) {
+void PushMouse(TActions& Out, TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods,
+               std::optional<TTarget> Target, bool Quick = false) {
   // The pointer moves to a press or a release elsewhere before the button changes, as real input
   // does (Qt would otherwise make up the move as part of the press).
   if (Target && Kind != TKind::Move) {
-    PushMouse(TKind::Move, Qt::NoButton, Mods, Target);
+    PushMouse(Out, TKind::Move, Qt::NoButton, Mods, Target);
     Target.reset();
   }
   TAction A;
@@ -141,150 +145,118 @@ void PushMouse(TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods, s
   A.Mods = Mods;
   A.Target = Target;
   A.Quick = Quick;
-  Run.Pending.push_back(A);
+  Out.push_back(A);
 }
 
 // The ops, by the last op byte of each range.
 
-void DecodePress() {
-  const Qt::MouseButton Button = ButtonOf(Run.In->Byte());
-  const Qt::KeyboardModifiers Mods = ModsOf(Run.In->Byte());
-  PushMouse(TKind::Press, Button, Mods, ReadTarget());
+void DecodePress(TFuzzReader& In, TActions& Out) {
+  const Qt::MouseButton Button = ButtonOf(In.Byte());
+  const Qt::KeyboardModifiers Mods = ModsOf(In.Byte());
+  PushMouse(Out, TKind::Press, Button, Mods, ReadTarget(In));
 }
 
-void DecodeMove() {
-  const Qt::KeyboardModifiers Mods = ModsOf(Run.In->Byte());
-  PushMouse(TKind::Move, Qt::NoButton, Mods, ReadTarget());
+void DecodeMove(TFuzzReader& In, TActions& Out) {
+  const Qt::KeyboardModifiers Mods = ModsOf(In.Byte());
+  PushMouse(Out, TKind::Move, Qt::NoButton, Mods, ReadTarget(In));
 }
 
-void DecodeRelease() {
-  const Qt::MouseButton Button = ButtonOf(Run.In->Byte());
-  const std::uint8_t Where = Run.In->Byte();
-  PushMouse(TKind::Release, Button, ModsOf(Where),
-            Where & 0x80 ? std::optional<TTarget>(ReadTarget()) : std::nullopt);
+void DecodeRelease(TFuzzReader& In, TActions& Out) {
+  const Qt::MouseButton Button = ButtonOf(In.Byte());
+  const std::uint8_t Where = In.Byte();
+  PushMouse(Out, TKind::Release, Button, ModsOf(Where),
+            Where & 0x80 ? std::optional<TTarget>(ReadTarget(In)) : std::nullopt);
 }
 
-void DecodeClick() {
-  const Qt::MouseButton Button = ButtonOf(Run.In->Byte());
-  const std::uint8_t ModsByte = Run.In->Byte();
+void DecodeClick(TFuzzReader& In, TActions& Out) {
+  const Qt::MouseButton Button = ButtonOf(In.Byte());
+  const std::uint8_t ModsByte = In.Byte();
   const Qt::KeyboardModifiers Mods = ModsOf(ModsByte);
-  PushMouse(TKind::Press, Button, Mods, ReadTarget());
-  PushMouse(TKind::Release, Button, Mods, std::nullopt);
+  PushMouse(Out, TKind::Press, Button, Mods, ReadTarget(In));
+  PushMouse(Out, TKind::Release, Button, Mods, std::nullopt);
   if ((ModsByte & 0x70) == 0x70) {
-    PushMouse(TKind::Press, Button, Mods, std::nullopt, true);
-    PushMouse(TKind::Release, Button, Mods, std::nullopt);
+    PushMouse(Out, TKind::Press, Button, Mods, std::nullopt, true);
+    PushMouse(Out, TKind::Release, Button, Mods, std::nullopt);
   }
 }
 
-const TKey& ReadKey() { return Keys[Run.In->Byte() % std::size(Keys)]; }
+const TKey& ReadKey(TFuzzReader& In) { return Keys[In.Byte() % std::size(Keys)]; }
 
-void DecodeKeyDown() {
-  const TKey& K = ReadKey();
-  PushKey(TKind::KeyDown, K, ModsOf(Run.In->Byte()));
+void DecodeKeyDown(TFuzzReader& In, TActions& Out) {
+  const TKey& K = ReadKey(In);
+  PushKey(Out, TKind::KeyDown, K, ModsOf(In.Byte()));
 }
 
-void DecodeKeyUp() {
-  const TKey& K = ReadKey();
-  PushKey(TKind::KeyUp, K, ModsOf(Run.In->Byte()));
+void DecodeKeyUp(TFuzzReader& In, TActions& Out) {
+  const TKey& K = ReadKey(In);
+  PushKey(Out, TKind::KeyUp, K, ModsOf(In.Byte()));
 }
 
-void DecodeKeyStroke() {
-  const TKey& K = ReadKey();
-  const Qt::KeyboardModifiers Mods = ModsOf(Run.In->Byte());
-  PushKey(TKind::KeyDown, K, Mods);
-  PushKey(TKind::KeyUp, K, Mods);
+void DecodeKeyStroke(TFuzzReader& In, TActions& Out) {
+  const TKey& K = ReadKey(In);
+  const Qt::KeyboardModifiers Mods = ModsOf(In.Byte());
+  PushKey(Out, TKind::KeyDown, K, Mods);
+  PushKey(Out, TKind::KeyUp, K, Mods);
 }
 
-void DecodeText() {
-  for (const QChar C : ReadText()) {
+void DecodeText(TFuzzReader& In, TActions& Out) {
+  for (const QChar C : ReadText(In)) {
     TAction A;
     A.Key = C.unicode() < 128 ? static_cast<Qt::Key>(C.toUpper().unicode()) : Qt::Key_unknown;
     A.Text = QString(C);
     A.Kind = TKind::KeyDown;
-    Run.Pending.push_back(A);
+    Out.push_back(A);
     A.Kind = TKind::KeyUp;
-    Run.Pending.push_back(A);
+    Out.push_back(A);
   }
 }
 
-void DecodeTicks() {
-  const int Count = 1 + Run.In->Byte() % 16;
-  for (int I = 0; I < Count; ++I) Run.Pending.push_back(TAction{});
+void DecodeTicks(TFuzzReader& In, TActions& Out) {
+  const int Count = 1 + In.Byte() % 16;
+  for (int I = 0; I < Count; ++I) Out.push_back(TAction{});
 }
 
-void DecodeResize() {
+void DecodeResize(TFuzzReader& In, TActions& Out) {
   TAction A;
   A.Kind = TKind::Resize;
-  A.A = Run.In->Byte();
-  A.B = Run.In->Byte();
-  A.C = Run.In->Byte();
-  Run.Pending.push_back(A);
+  A.A = In.Byte();
+  A.B = In.Byte();
+  A.C = In.Byte();
+  Out.push_back(A);
 }
 
-void DecodePause() {
+void DecodePause(TFuzzReader& In, TActions& Out) {
   TAction A;
   A.Kind = TKind::Pause;
-  A.A = 1 + Run.In->Byte() % 4;
-  Run.Pending.push_back(A);
+  A.A = 1 + In.Byte() % 4;
+  Out.push_back(A);
 }
 
 struct TOp {
   std::uint8_t Last;  // the op bytes up to this one, from the end of the range before
-  void (*Decode)();
+  void (*Decode)(TFuzzReader& In, TActions& Out);
 };
 constexpr TOp Ops[] = {
-    {35, DecodePress},       {55, DecodeMove}, {79, DecodeRelease},  {119, DecodeClick},
-    {135, DecodeKeyDown},    {145, DecodeKeyUp}, {185, DecodeKeyStroke}, {205, DecodeText},
-    {239, DecodeTicks},      {251, DecodeResize}, {255, DecodePause},
+    {35, DecodePress},    {55, DecodeMove},    {79, DecodeRelease},    {119, DecodeClick},
+    {135, DecodeKeyDown}, {145, DecodeKeyUp},  {185, DecodeKeyStroke}, {205, DecodeText},
+    {239, DecodeTicks},   {251, DecodeResize}, {255, DecodePause},
 };
 
 }  // namespace
 
-void Decode() {
-  const std::uint8_t Op = Run.In->Byte();
+std::vector<TAction> DecodeOp(TFuzzReader& In) {
+  TActions Out;
+  const std::uint8_t Op = In.Byte();
   for (const TOp& O : Ops)
-    if (Op <= O.Last) return O.Decode();
+    if (Op <= O.Last) {
+      O.Decode(In, Out);
+      break;
+    }
+  return Out;
 }
 
-const char* KindName(TKind K) {
-  switch (K) {
-    case TKind::Press:
-      return "press";
-    case TKind::Move:
-      return "move";
-    case TKind::Release:
-      return "release";
-    case TKind::KeyDown:
-      return "key down";
-    case TKind::KeyUp:
-      return "key up";
-    case TKind::Tick:
-      return "tick";
-    case TKind::Resize:
-      return "resize";
-    case TKind::Pause:
-      return "pause";
-  }
-  return "?";
-}
+int BoxActions(TFuzzReader& In) { return In.Byte() % kMaxBoxActions; }
 
-std::string Describe(const TAction& A) {
-  char Buffer[256];
-  switch (A.Kind) {
-    case TKind::Press:
-    case TKind::Move:
-    case TKind::Release:
-      std::snprintf(Buffer, sizeof Buffer, "%s button %#x mods %#x%s", KindName(A.Kind), unsigned(A.Button),
-                    unsigned(A.Mods.toInt()), A.Quick ? " (double click)" : "");
-      break;
-    case TKind::KeyDown:
-    case TKind::KeyUp:
-      std::snprintf(Buffer, sizeof Buffer, "%s %#x '%s' mods %#x", KindName(A.Kind), unsigned(A.Key),
-                    A.Text.toUtf8().constData(), unsigned(A.Mods.toInt()));
-      break;
-    default:
-      std::snprintf(Buffer, sizeof Buffer, "%s %d %d %d", KindName(A.Kind), A.A, A.B, A.C);
-      break;
-  }
-  return Buffer;
-}
+int MenuActions(TFuzzReader& In) { return In.Byte() % kMaxMenuActions; }
+
+}  // namespace WindowFuzz

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 // SPDX-License-Identifier: MIT
 
-// The input's format, and its decoding into the actions that the driver does.
+// The input's format, and its decoding into the actions that the driver does: a function of the
+// input's bytes alone.
 //
 // An input is a sequence of ops: an op byte, then its argument bytes. Bytes missing at the end
 // read as zero. The op byte falls into one of these ranges:
@@ -42,32 +43,21 @@
 // (mod 6) go to the menu before it is closed.
 #pragma once
 
-#include <QString>
-#include <Qt>
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <vector>
 
-enum class TKind : std::uint8_t { Press, Move, Release, KeyDown, KeyUp, Tick, Resize, Pause };
+#include "Action.h"
+#include "FuzzReader.h"
 
-// A point of the window or beyond it, as the input names it (see Aiming.h).
-struct TTarget {
-  std::uint8_t Control = 0, Select = 0, A = 0, B = 0;
-};
+namespace WindowFuzz {
 
-struct TAction {
-  TKind Kind = TKind::Tick;
-  Qt::MouseButton Button = Qt::LeftButton;
-  Qt::KeyboardModifiers Mods;
-  std::optional<TTarget> Target;  // none: where the pointer is
-  bool Quick = false;             // a press that makes a double click with the one before
-  Qt::Key Key = Qt::Key_unknown;
-  QString Text;
-  int A = 0, B = 0, C = 0;  // resize: how, width, height; pause: periods
-};
+// Reads the next op of In: the actions it stands for, in the order they are done. The input is
+// decoded one op at a time, as the actions are taken, since a box or a menu reads its byte from
+// wherever the input is when it opens.
+std::vector<TAction> DecodeOp(TFuzzReader& In);
 
-// Reads the next op of the input into the run's pending actions.
-void Decode();
+// The byte an error box reads when it opens: how many of the next actions go to it.
+int BoxActions(TFuzzReader& In);
+// The byte a context menu reads when it opens: how many of the next actions go to it.
+int MenuActions(TFuzzReader& In);
 
-const char* KindName(TKind Kind);
-std::string Describe(const TAction& A);
+}  // namespace WindowFuzz

@@ -5,29 +5,25 @@
 #include "Driving.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 
 #include "Aiming.h"
-#include "ErrorReport.h"
-#include "FuzzReader.h"
+#include "Decoding.h"
 #include "MainFormU.h"
-#include "MyImageU.h"
-#include "Properties.h"
 #include "Run.h"
 #include "Timer.h"
 
-namespace {
+namespace WindowFuzz {
 
-constexpr int kMaxBoxActions = 8;
-constexpr int kMaxMenuActions = 6;
+namespace {
 
 void Resize(const TAction& A) {
   static constexpr int Sizes[] = {1, 40, 200, 400, 640, 856, 1024, 1920, 3000};
-  MainFormU::TFormMain* Form = Run.Form.get();
+  MainFormU::TFormMain* Form = Run.Form;
+  Run.Resized = true;
   // A user drags the edges of a restored window only: a window manager restores a maximised one
   // first (an action of its own).
   if (A.A % 4 >= 2 && Form->isMaximized()) {
@@ -98,7 +94,7 @@ void SendMouse(TKind Kind, Qt::MouseButton Button, Qt::KeyboardModifiers Mods, Q
 
 void GiveBackActivation() {
   if (!Run.Form->isVisible() || Run.BoxOpen || QApplication::activePopupWidget() != nullptr ||
-      QApplication::activeWindow() == Run.Form.get())
+      QApplication::activeWindow() == Run.Form)
     return;
   Run.Form->activateWindow();
   QCoreApplication::processEvents();
@@ -107,12 +103,7 @@ void GiveBackActivation() {
 std::optional<TAction> Next() {
   if (Run.ActionsLeft <= 0 || !Run.Form->isVisible()) return std::nullopt;
   GiveBackActivation();
-  if (Run.Pending.empty() && !Run.In->Empty()) Decode();
-  if (Run.Pending.empty()) return std::nullopt;
-  --Run.ActionsLeft;
-  TAction A = Run.Pending.front();
-  Run.Pending.pop_front();
-  return A;
+  return TakeAction();
 }
 
 void Do(const TAction& A, QWindow* KeyWindow) {
@@ -175,7 +166,7 @@ void OpenBox(const QString& Message) {
   Box.resize(240, 120);
   Box.show();
   QCoreApplication::processEvents();
-  const int Takes = Run.In->Byte() % kMaxBoxActions;
+  const int Takes = BoxActions(*Run.In);
   int Taken = 0;
   ++Run.Depth;
   for (; Taken < Takes; ++Taken) {
@@ -200,7 +191,7 @@ void DriveMenu() {
   if (QApplication::activePopupWidget() == nullptr) return;
   Note("context menu opened");
   ++Run.Depth;
-  const int Takes = Run.In->Byte() % kMaxMenuActions;
+  const int Takes = MenuActions(*Run.In);
   for (int I = 0; I < Takes && QApplication::activePopupWidget() != nullptr; ++I) {
     const std::optional<TAction> A = Next();
     if (!A) break;
@@ -233,26 +224,4 @@ class TMenuWatch : public QObject {
 
 void WatchMenus(QApplication* App) { App->installEventFilter(new TMenuWatch); }
 
-void CreateForm() {
-  MainFormU::Radius = MainFormU::PointDist = MainFormU::TotalAngle = MainFormU::Angle = MainFormU::ArcLength =
-      0;
-  Run.Held = Qt::NoButton;
-  Run.Form = std::make_unique<MainFormU::TFormMain>();
-  Run.Form->Timer->SetManual(true);
-  Run.Form->show();
-  // The canvas is made once the first showing is over, which takes a few passes of the event loop.
-  QElapsedTimer Clock;
-  Clock.start();
-  while (Run.Form->FImage == nullptr && Clock.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  if (Run.Form->FImage == nullptr) Fail("the canvas was not made within 5 s of showing the window");
-  Run.Form->activateWindow();
-  QCoreApplication::processEvents();
-  Run.MaximisedSize = Run.Form->size();
-}
-
-void DestroyForm() {
-  Run.Form.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
+}  // namespace WindowFuzz

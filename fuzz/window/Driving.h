@@ -3,17 +3,19 @@
 
 // Driving the window: mouse and keys as the window system delivers them, timer ticks through the
 // timer's own interface, resizes as a window manager makes them, the stand-in for the error box
-// and the user's actions in a context menu; and the window's making and unmaking.
+// and the user's actions in a context menu.
 #pragma once
 
 #include <QPoint>
 #include <QString>
 #include <optional>
 
-#include "Decoding.h"
+#include "Action.h"
 
 class QApplication;
 class QWindow;
+
+namespace WindowFuzz {
 
 QWindow* FormWindow();
 
@@ -38,6 +40,4 @@ void OpenBox(const QString& Message);
 void WatchMenus(QApplication* App);
 void DriveMenu();
 
-// A fresh main window, shown and laid out with its canvas made, its timer in manual mode.
-void CreateForm();
-void DestroyForm();
+}  // namespace WindowFuzz

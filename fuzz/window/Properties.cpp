@@ -17,19 +17,9 @@
 #include "Run.h"
 #include "SliderPeek.h"
 #include "Timer.h"
+#include "Window.h"
 
-TActionScope::TActionScope(std::string What) { Run.Scopes.push_back({std::move(What), 0, {}}); }
-TActionScope::~TActionScope() { Run.Scopes.pop_back(); }
-int TActionScope::Reports() const { return Run.Scopes.back().Reports; }
-
-void CountReport(const QString& Message) {
-  TScope& Scope = Run.Scopes.back();
-  ++Scope.Reports;
-  Scope.Messages << Message;
-  Note("REPORT \"%s\" (during: %s)", Message.toUtf8().constData(), Scope.What.c_str());
-  if (Scope.Reports > 1)
-    Fail("two reports in one action (" + Scope.What + "): " + Str(Scope.Messages.join(QStringLiteral(" | "))));
-}
+namespace WindowFuzz {
 
 namespace {
 
@@ -45,7 +35,7 @@ constexpr int kIdleTicks = 4;
 constexpr int kEndTicks = 4;
 
 std::string PressInProgress(bool RepeatOnly) {
-  TFormMain* Form = Run.Form.get();
+  TFormMain* Form = Run.Form;
   for (const QAbstractSlider* S : Form->findChildren<QAbstractSlider*>()) {
     if (TSliderPeek::Repeat(S) != QAbstractSlider::SliderNoAction)
       return Str(S->objectName()) + " repeats an action (" + std::to_string(TSliderPeek::Repeat(S)) + ")";
@@ -70,7 +60,7 @@ void Final(const char* What, F&& Action) {
 }
 
 void MoveTo(QWidget* W) {
-  Run.Pointer = W->mapTo(Run.Form.get(), W->rect().center());
+  Run.Pointer = W->mapTo(Run.Form, W->rect().center());
   Note("  at (%d, %d) on %s", Run.Pointer.x(), Run.Pointer.y(), WidgetAt(Run.Pointer).c_str());
   SendMouse(TKind::Move, Qt::NoButton, {}, Run.Pointer);
 }
@@ -93,7 +83,7 @@ void FinalTick(const char* What) {
 }
 
 void RunOneOneOne() {
-  TFormMain* Form = Run.Form.get();
+  TFormMain* Form = Run.Form;
   Final("move to EditNagasa", [] { MoveTo(Run.Form->EditNagasa); });
   Final("click EditNagasa", [] { Click(); });
   Final("move to EditHankei", [] { MoveTo(Run.Form->EditHankei); });
@@ -146,11 +136,10 @@ void AfterTheSequence() {
   if (!Run.Form->isVisible()) {
     // That release was a click on 終了: what follows is a fresh program's.
     Note("-- the window closed; a new one");
-    DestroyForm();
-    CreateForm();
+    RemakeWindow();
   }
   GiveBackActivation();
-  TFormMain* Form = Run.Form.get();
+  TFormMain* Form = Run.Form;
   // A step that repeats with no button held would go on for ever (a stream of boxes, if a box
   // holds a bad number); the ticks below cannot see it, as it runs on real time.
   ExpectNoPress("with every button released", true);
@@ -177,7 +166,7 @@ void AfterTheSequence() {
   // The window shows the whole of its controls again, maximised as at the start (restored first:
   // a maximised window that was given another size takes the screen again only from the restored
   // state).
-  if (!Form->isMaximized() || Form->size() != Run.MaximisedSize) {
+  if (!Form->isMaximized() || Form->size() != MaximisedSize()) {
     Final("restore the window", [] { Run.Form->showNormal(); });
     Final("maximise the window", [] {
       Run.Form->showMaximized();
@@ -193,3 +182,5 @@ void AfterTheSequence() {
   }
   RunOneOneOne();
 }
+
+}  // namespace WindowFuzz

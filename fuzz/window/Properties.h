@@ -11,21 +11,7 @@
 // then typing 1, 1, 1 into the three boxes and pressing Enter runs to the length 8.0000.
 #pragma once
 
-#include <QString>
-#include <string>
-
-// An action under way: the reports made until it is over count against it.
-class TActionScope {
- public:
-  explicit TActionScope(std::string What);
-  ~TActionScope();
-  TActionScope(const TActionScope&) = delete;
-  TActionScope& operator=(const TActionScope&) = delete;
-  int Reports() const;
-};
-
-// A report was made during the innermost action under way.
-void CountReport(const QString& Message);
+namespace WindowFuzz {
 
 // Fails when a control keeps a press in progress; with RepeatOnly, only when one goes on by
 // itself (a slider or scroll bar that repeats its step).
@@ -36,3 +22,5 @@ void NotePress();
 
 // The checks after the sequence, ending with the run of 1, 1, 1.
 void AfterTheSequence();
+
+}  // namespace WindowFuzz

@@ -14,7 +14,8 @@
 // actions too, as a user's clicks in it, and is closed when they are used up.
 //
 // The input's format is in Decoding.h, the properties checked in Properties.h. Each input starts
-// from the same state: a new window, a new run state; the timer ticks only when the input says.
+// from the same state: the window reset to a fresh one's (Window.h), a new run state; the timer
+// ticks only when the input says.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "Driving.h"
 #include "ErrorReport.h"
@@ -31,13 +33,18 @@
 #include "MainFormU.h"
 #include "Properties.h"
 #include "Run.h"
+#include "Window.h"
 
+namespace WindowFuzz {
 namespace {
 
 // Primitive actions per input, ticks included, so that every input stays fast.
 constexpr int kMaxActions = 300;
 
 QSet<QString> SeenMessages;  // Qt's messages printed during this input
+
+// What the last input did: a digest of its trace, and the window's state after its actions.
+std::string LastOutcome;
 
 void MessageHandler(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
   if (Type == QtFatalMsg) {
@@ -62,30 +69,28 @@ void UseSmallScreen() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+int Initialize(int* Argc, char*** Argv) {
   setenv("LC_ALL", "C", 1);
   std::setlocale(LC_ALL, "C");
   Tracing = qEnvironmentVariableIntValue("FUZZ_WINDOW_TRACE") != 0;
   qInstallMessageHandler(MessageHandler);
   UseSmallScreen();
-  // Lives as long as the process: the inputs' windows come and go inside it.
+  // Lives as long as the process, and so does the window, reset after each input.
   auto* App = new QApplication(*Argc, *Argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QLocale::setDefault(QLocale(QLocale::English));
   WatchMenus(App);
   Platform::SetErrorReporter([](const QString& Message) { OpenBox(Message); });
+  TheWindow();
+  if (Tracing) std::fprintf(stderr, "window: a fresh window:\n%s", WindowState(true).c_str());
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+int RunInput(const std::uint8_t* Data, std::size_t Size) {
   TFuzzReader Reader(Data, Size);
-  ResetRun(&Reader);
-  SeenMessages.clear();
-  Run.ActionsLeft = kMaxActions;
   QElapsedTimer Clock;
   Clock.start();
-  CreateForm();
-  if (Tracing) std::fprintf(stderr, "window: created in %lld ms\n", Clock.restart());
+  StartRun(Reader, TheWindow(), kMaxActions);
 
   while (true) {
     const std::optional<TAction> A = Next();
@@ -93,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       if (Run.Form->isVisible()) break;
       // The window was closed (終了): a fresh program takes the rest of the input.
       Note("-- the window closed; a new one");
-      DestroyForm();
-      CreateForm();
+      RemakeWindow();
       if (Reader.Empty() && Run.Pending.empty()) break;
       continue;
     }
@@ -106,10 +110,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Tracing) NotePress();
   }
   if (Tracing) std::fprintf(stderr, "window: sequence in %lld ms\n", Clock.restart());
+  const std::string AfterTheActions = WindowState(false);
   AfterTheSequence();
   if (Tracing) std::fprintf(stderr, "window: final part in %lld ms\n", Clock.restart());
-  DestroyForm();
-  if (Tracing) std::fprintf(stderr, "window: destroyed in %lld ms\n", Clock.restart());
-  ResetRun(nullptr);
+  ResetWindow();
+  if (Tracing) std::fprintf(stderr, "window: reset in %lld ms\n", Clock.restart());
+  char Digest[64];
+  std::snprintf(Digest, sizeof Digest, "trace %016llx\n", static_cast<unsigned long long>(Run.TraceDigest));
+  LastOutcome = Digest + AfterTheActions;
+  // What the run holds goes now, so that an input gives back the memory it took: libFuzzer looks
+  // for a leak after every input that did not.
+  EndRun();
+  SeenMessages.clear();
   return 0;
 }
+
+const char* Outcome() { return LastOutcome.c_str(); }
+
+}  // namespace WindowFuzz
+
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) { return WindowFuzz::Initialize(Argc, Argv); }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  return WindowFuzz::RunInput(Data, Size);
+}
+
+// For the replay of the kept inputs, which runs each twice in a row: the second run must do what
+// the first did, from the window the first left.
+extern "C" const char* FuzzReplayOutcome() { return WindowFuzz::Outcome(); }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 #include <iostream>
 
 namespace E2e {
@@ -27,6 +28,14 @@ QPoint CloseButtonCentre(const QRect& Client) {
   const QPoint Strip(Client.right() + 1 - RightPanelWidth + Bevel,
                      Client.bottom() + 1 - Bevel - CloseStripHeight);
   return Strip + CloseButtonInStrip.center();
+}
+
+// Whether the window manager lists the window among the ones it manages.
+bool Managed(const QString& Id) {
+  const TToolResult List =
+      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+  return List.Finished && List.ExitCode == 0 &&
+         List.Output.split(QRegularExpression(QStringLiteral("[\\s,#:]+"))).contains(Id);
 }
 
 // The window that openbox (or any EWMH window manager) names on the root window, if it exists.
@@ -107,6 +116,22 @@ void ProgramOnX::StartOpenbox() {
   });
   ASSERT_TRUE(WindowManager.Running()) << "openbox ended:\n" << WindowManager.Output().toStdString();
   ASSERT_TRUE(Ready) << "openbox did not take over the screen";
+  // Openbox names its check window before it has finished starting, and a window that asks to be
+  // mapped then may never be managed (it may be so while openbox is stopped, too): the program's
+  // window would never show. A window of the test's own, asked for again until openbox manages it,
+  // and given up again, shows that openbox is past that.
+  QWindow Probe;
+  Probe.resize(40, 40);
+  const QString Id = QStringLiteral("0x%1").arg(Probe.winId(), 0, 16);
+  const bool Taken = PollUntil(StartTimeout, [&] {
+    Probe.show();
+    if (PollUntil(1s, [&] { return Managed(Id); })) return true;
+    Probe.hide();
+    return false;
+  });
+  ASSERT_TRUE(Taken) << "openbox did not manage a window";
+  Probe.hide();
+  ASSERT_TRUE(PollUntil(10s, [&] { return !Managed(Id); })) << "openbox did not let a window go";
 }
 
 void ProgramOnX::EnsureNoWindowManager() {

@@ -7,7 +7,6 @@
 #include <signal.h>
 
 #include <QRegularExpression>
-#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 
@@ -15,16 +14,6 @@
 
 using namespace E2e;
 using namespace std::chrono_literals;
-
-namespace {
-// Whether the window manager lists the window among the ones it manages.
-bool Managed(const QString& Id) {
-  const TToolResult List =
-      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-  return List.Finished && List.ExitCode == 0 &&
-         List.Output.split(QRegularExpression(QStringLiteral("[\\s,#:]+"))).contains(Id);
-}
-}  // namespace
 
 TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
@@ -49,24 +38,6 @@ TEST_F(ProgramOnX, UnderOpenboxFillsTheWorkAreaDrawsTheFirstFrameAndQuits) {
 // is done with it. The canvas still gets the maximised size.
 TEST_F(ProgramOnX, UnderAWindowManagerSlowToMaximiseTheCanvasStillFillsTheFreeArea) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
-  // Openbox names its check window before it has finished starting, and a window that asks to be
-  // mapped then may never be managed (it may be so while it is stopped, too). A window of the
-  // test's own, asked for again until openbox manages it, and given up again, shows that openbox
-  // is past that.
-  {
-    QWindow Probe;
-    Probe.resize(40, 40);
-    const QString Id = QStringLiteral("0x%1").arg(Probe.winId(), 0, 16);
-    const bool Taken = PollUntil(20s, [&] {
-      Probe.show();
-      if (PollUntil(1s, [&] { return Managed(Id); })) return true;
-      Probe.hide();
-      return false;
-    });
-    ASSERT_TRUE(Taken) << "openbox did not manage a window";
-    Probe.hide();
-    ASSERT_TRUE(PollUntil(10s, [&] { return !Managed(Id); })) << "openbox did not let a window go";
-  }
   // Whatever fails below, openbox goes on at the end: a window manager stopped in the middle of a
   // server grab would hold up every client of the X server, the test's too.
   struct TStopped {

@@ -5,11 +5,10 @@
 // picture is drawn in the screen's pixels at the size it has at 100 %.
 #include <gtest/gtest.h>
 
-#include <QScopeGuard>
-
 #include "ProgramOnX.h"
 #include "SharpPicture.h"
 #include "WestonSession.h"
+#include "XSession.h"
 
 using namespace E2e;
 
@@ -18,10 +17,9 @@ using ProgramOnScaledWeston = ProgramOnX;
 TEST_F(ProgramOnScaledWeston, At200PercentTheCircleIsSharpAndAsLargeAsAt100Percent) {
   // A desktop of its own beside the shared one, which the program and the screenshots find by the
   // socket's name.
-  const QByteArray Shared = qgetenv("WAYLAND_DISPLAY");
-  const QByteArray Socket = Shared + "-scaled";
-  qputenv("WAYLAND_DISPLAY", Socket);
-  const auto Restore = qScopeGuard([Shared] { qputenv("WAYLAND_DISPLAY", Shared); });
+  const QByteArray Socket = qgetenv("WAYLAND_DISPLAY") + "-scaled";
+  TScopedEnvironment Environment;
+  Environment.Set("WAYLAND_DISPLAY", Socket);
   TWestonSession Desktop(QString::fromLatin1(Socket), 1920, 1080, 2);
   ASSERT_TRUE(Desktop.Running()) << Desktop.Error().toStdString();
 

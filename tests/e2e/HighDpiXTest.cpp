@@ -5,18 +5,17 @@
 // the picture is drawn in the screen's pixels at the size it has at 100 %.
 #include <gtest/gtest.h>
 
-#include <QScopeGuard>
-
 #include "ProgramOnX.h"
 #include "SharpPicture.h"
+#include "XSession.h"
 
 using namespace E2e;
 
 TEST_F(ProgramOnX, At200PercentTheCircleIsSharpAndAsLargeAsAt100Percent) {
   ASSERT_NO_FATAL_FAILURE(StartOpenbox());
   {
-    qputenv("QT_SCALE_FACTOR", "2");
-    const auto Restore = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
+    TScopedEnvironment Environment;
+    Environment.Set("QT_SCALE_FACTOR", "2");
     ASSERT_NO_FATAL_FAILURE(StartProgram());
   }
   ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());

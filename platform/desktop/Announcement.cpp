@@ -16,8 +16,6 @@ TReader& TestReader() {
   return Current;
 }
 
-bool ReaderListens() { return TestReader() || QAccessible::isActive(); }
-
 void Tell(QAccessibleEvent* Event) {
   if (TestReader())
     TestReader()(Event);
@@ -72,6 +70,8 @@ class TNotification : public QAccessibleInterface {
 
 // The notification last shown; it stays until the next takes its place.
 QAccessible::Id LastNotification = 0;
+
+bool ReaderListens() { return TestReader() || QAccessible::isActive(); }
 
 }  // namespace
 

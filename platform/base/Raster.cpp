@@ -273,13 +273,12 @@ bool ClipSteps(const TSegment& S, std::int64_t LastStep, std::int64_t MajorLo, s
   return First <= Last;
 }
 
-// Out of line, as are the other clipped paths, so that the common unclipped one stays lean.
-[[gnu::noinline]] bool DrawThin(const TTarget& T, const TSegment& S, std::uint32_t Pixel) {
-  const std::int64_t MajorMax = (S.XMajor ? T.Width : T.Height) - 1;
-  const std::int64_t MinorMax = (S.XMajor ? T.Height : T.Width) - 1;
-  std::int64_t First, Last;
-  if (!ClipSteps(S, S.N - 1, 0, MajorMax, 0, MinorMax, First, Last)) return false;
-
+// Steps First..Last of a segment whose pixels, with the pen's reach Lo..Hi around each, all lie
+// inside the bitmap: no clipping. Stamp(P) draws at the step's pixel P; the tiles are marked per
+// run of steps, so a long diagonal marks only the tiles near it.
+template <class F>
+void WalkInside(const TTarget& T, const TSegment& S, std::int64_t First, std::int64_t Last, int Lo, int Hi,
+                F&& Stamp) {
   const TWalker W(S, First);
   int Major = int(W.Major), Minor = int(W.Minor);
   std::int64_t Rem = W.Rem;
@@ -287,85 +286,47 @@ bool ClipSteps(const TSegment& S, std::int64_t LastStep, std::int64_t MajorLo, s
   const int MajorSign = S.MajorSign, MinorSign = S.MinorSign;
   const std::ptrdiff_t MajorStep = S.XMajor ? MajorSign : MajorSign * T.Stride;
   const std::ptrdiff_t MinorStep = S.XMajor ? MinorSign * T.Stride : MinorSign;
-  std::ptrdiff_t Index =
-      S.XMajor ? std::ptrdiff_t(Minor) * T.Stride + Major : std::ptrdiff_t(Major) * T.Stride + Minor;
-
+  std::uint32_t* P =
+      T.Bits + (S.XMajor ? std::ptrdiff_t(Minor) * T.Stride + Major : std::ptrdiff_t(Major) * T.Stride + Minor);
   const auto Step = [&] {
-    Index += MajorStep;
+    P += MajorStep;
     Major += MajorSign;
     Rem += TwoA;
     if (Rem >= TwoN) {
       Rem -= TwoN;
-      Index += MinorStep;
+      P += MinorStep;
       Minor += MinorSign;
     }
   };
-  // Tiles are marked per run of steps, so a long diagonal marks only the tiles near it.
   for (std::int64_t I = First;;) {
     const std::int64_t RunEnd = std::min(Last, I + kRunSteps - 1);
-    const int Major0 = Major, Minor0 = Minor;
-    for (;;) {
-      T.Bits[Index] = Pixel;
-      if (I == RunEnd) break;
-      ++I;
-      Step();
-    }
-    if (S.XMajor)
-      T.Mark(Major0, Minor0, Major, Minor);
-    else
-      T.Mark(Minor0, Major0, Minor, Major);
-    if (I == Last) break;
-    ++I;
-    Step();
-  }
-  return true;
-}
-
-// A segment whose pixels, with the pen's reach Lo..Hi around each, all lie inside the bitmap: the
-// same steps as above without any clipping. Stamp(P) draws at the step's pixel P; the tiles are
-// marked per run of steps.
-template <class F>
-void WalkInside(const TTarget& T, int X0, int Y0, int X1, int Y1, bool EndIncluded, int Lo, int Hi,
-                F&& Stamp) {
-  const int DX = X1 - X0, DY = Y1 - Y0;
-  const int AX = DX < 0 ? -DX : DX, AY = DY < 0 ? -DY : DY;
-  const bool XMajor = AX >= AY;
-  const int N = XMajor ? AX : AY;
-  const std::int64_t TwoA = 2 * std::int64_t(XMajor ? AY : AX), TwoN = 2 * std::int64_t(N);
-  const int SX = DX < 0 ? -1 : 1, SY = DY < 0 ? -1 : 1;
-  const std::ptrdiff_t MajorStep = XMajor ? SX : SY * T.Stride, MinorStep = XMajor ? SY * T.Stride : SX;
-  const int MajorX = XMajor ? SX : 0, MajorY = XMajor ? 0 : SY;
-  const int MinorX = XMajor ? 0 : SX, MinorY = XMajor ? SY : 0;
-  std::uint32_t* P = T.Bits + std::ptrdiff_t(Y0) * T.Stride + X0;
-  std::int64_t Rem = N;
-  int X = X0, Y = Y0;
-  const int Last = EndIncluded ? N : N - 1;
-  const auto Step = [&] {
-    P += MajorStep;
-    X += MajorX;
-    Y += MajorY;
-    Rem += TwoA;
-    if (Rem >= TwoN) {
-      Rem -= TwoN;
-      P += MinorStep;
-      X += MinorX;
-      Y += MinorY;
-    }
-  };
-  for (int I = 0;;) {
-    const int RunEnd = std::min<int>(Last, I + int(kRunSteps) - 1);
-    const int RunX = X, RunY = Y;
+    const int RunMajor = Major, RunMinor = Minor;
     for (;;) {
       Stamp(P);
       if (I == RunEnd) break;
       ++I;
       Step();
     }
-    T.Mark(std::min(RunX, X) + Lo, std::min(RunY, Y) + Lo, std::max(RunX, X) + Hi, std::max(RunY, Y) + Hi);
+    const int Major0 = std::min(RunMajor, Major) + Lo, Major1 = std::max(RunMajor, Major) + Hi;
+    const int Minor0 = std::min(RunMinor, Minor) + Lo, Minor1 = std::max(RunMinor, Minor) + Hi;
+    if (S.XMajor)
+      T.Mark(Major0, Minor0, Major1, Minor1);
+    else
+      T.Mark(Minor0, Major0, Minor1, Major1);
     if (I == Last) break;
     ++I;
     Step();
   }
+}
+
+// Out of line, as are the other clipped paths, so that the common unclipped one stays lean.
+[[gnu::noinline]] bool DrawThin(const TTarget& T, const TSegment& S, std::uint32_t Pixel) {
+  const std::int64_t MajorMax = (S.XMajor ? T.Width : T.Height) - 1;
+  const std::int64_t MinorMax = (S.XMajor ? T.Height : T.Width) - 1;
+  std::int64_t First, Last;
+  if (!ClipSteps(S, S.N - 1, 0, MajorMax, 0, MinorMax, First, Last)) return false;
+  WalkInside(T, S, First, Last, 0, 0, [Pixel](std::uint32_t* P) { *P = Pixel; });
+  return true;
 }
 
 // Floor of the square root of V, 0 <= V < 2^30.
@@ -429,6 +390,29 @@ TDiscView DiscOf(int Width) {
   }
   return {Lo, Hi, ColLo.data(), ColHi.data()};
 }
+
+// A narrow pen's disc written at P, its shape known to the compiler: no loop is left.
+template <int Width>
+void StampDisc(std::uint32_t* P, std::ptrdiff_t Stride, std::uint32_t Pixel) {
+  constexpr TSmallDisc Disc = kSmallDiscs[std::size_t(Width)];
+  constexpr int Lo = -(Width / 2), Hi = (Width - 1) / 2;
+#pragma GCC unroll 8
+  for (int Dy = Lo; Dy <= Hi; ++Dy)
+#pragma GCC unroll 8
+    for (int Dx = Disc.ColLo[Dy - Lo]; Dx <= Disc.ColHi[Dy - Lo]; ++Dx) P[Dy * Stride + Dx] = Pixel;
+}
+
+// Steps First..Last of a segment drawn with a narrow pen whose every disc lies inside the bitmap.
+template <int Width>
+void WalkDisc(const TTarget& T, const TSegment& S, std::int64_t First, std::int64_t Last, std::uint32_t Pixel) {
+  const std::ptrdiff_t Stride = T.Stride;
+  WalkInside(T, S, First, Last, -(Width / 2), (Width - 1) / 2,
+             [Stride, Pixel](std::uint32_t* P) { StampDisc<Width>(P, Stride, Pixel); });
+}
+
+using TWalkDisc = void (*)(const TTarget&, const TSegment&, std::int64_t, std::int64_t, std::uint32_t);
+constexpr std::array<TWalkDisc, kSmallPen + 1> kWalkDisc{
+    nullptr, nullptr, &WalkDisc<2>, &WalkDisc<3>, &WalkDisc<4>, &WalkDisc<5>, &WalkDisc<6>, &WalkDisc<7>, &WalkDisc<8>};
 
 void StepWalker(const TSegment& S, TWalker& W) {
   W.Major += S.MajorSign;
@@ -520,23 +504,15 @@ bool FillRowExtents(const TTarget& T, const TSegment& S, const TDiscView& D, std
   // Stamps whose disc box can reach into the bitmap.
   std::int64_t First, Last;
   if (!ClipSteps(S, S.N, -D.Hi, MajorMax - D.Lo, -D.Hi, MinorMax - D.Lo, First, Last)) return false;
-  return Width <= kSmallPen ? StampEach(T, S, D, First, Last, Pixel)
-                            : FillRowExtents(T, S, D, First, Last, Pixel);
-}
-
-// Pens wider than 2, with or without clipping.
-[[gnu::noinline]] bool DrawWide(const TTarget& T, int X0, int Y0, int X1, int Y1, int Width,
-                                std::uint32_t Pixel) {
-  if (Width > kSmallPen || !T.Holds(X0, Y0, X1, Y1, -(Width / 2), (Width - 1) / 2))
-    return DrawThick(T, MakeSegment(X0, Y0, X1, Y1), Width, Pixel);
-  const TDiscView D = DiscOf(Width);
-  const std::ptrdiff_t Stride = T.Stride;
-  WalkInside(T, X0, Y0, X1, Y1, true, D.Lo, D.Hi, [&D, Pixel, Stride](std::uint32_t* P) {
-    for (int Dy = D.Lo; Dy <= D.Hi; ++Dy) {
-      const int Row = Dy - D.Lo;
-      std::fill_n(P + Dy * Stride + D.ColLo[Row], D.ColHi[Row] - D.ColLo[Row] + 1, Pixel);
-    }
-  });
+  if (Width > kSmallPen) return FillRowExtents(T, S, D, First, Last, Pixel);
+  // Of a long line that runs to the edges (an axis), most stamps lie whole inside the bitmap: only
+  // the few at its ends need clipping. Those whole ones are a part of the stamps above.
+  std::int64_t InFirst, InLast;
+  if (!ClipSteps(S, S.N, -D.Lo, MajorMax - D.Hi, -D.Lo, MinorMax - D.Hi, InFirst, InLast))
+    return StampEach(T, S, D, First, Last, Pixel);
+  if (First < InFirst) StampEach(T, S, D, First, InFirst - 1, Pixel);
+  kWalkDisc[std::size_t(Width)](T, S, InFirst, InLast, Pixel);
+  if (InLast < Last) StampEach(T, S, D, InLast + 1, Last, Pixel);
   return true;
 }
 
@@ -631,23 +607,20 @@ void TCanvas::LineTo(std::int32_t X, std::int32_t Y) {
                   FDrawnWords, FChanged.data(), FChangedTilesX, FMarked};
   const std::uint32_t Pixel = Opaque(FPenColor);
   const int X0 = From.x(), Y0 = From.y();
+  const TSegment S = MakeSegment(X0, Y0, X, Y);
+  const int Width = FPenWidth;
   bool Drawn = true;
-  if (FPenWidth <= 1) {
+  if (Width <= 1) {
     if (T.Holds(X0, Y0, X, Y, 0, 0))
-      WalkInside(T, X0, Y0, X, Y, false, 0, 0, [Pixel](std::uint32_t* P) { *P = Pixel; });
+      WalkInside(T, S, 0, S.N - 1, 0, 0, [Pixel](std::uint32_t* P) { *P = Pixel; });
     else
-      Drawn = DrawThin(T, MakeSegment(X0, Y0, X, Y), Pixel);
-  } else if (FPenWidth == 2 && T.Holds(X0, Y0, X, Y, -1, 0)) {
-    // The 2x2 block reaching up and left (see the disc rule at the top).
-    const std::ptrdiff_t Up = FStride;
-    WalkInside(T, X0, Y0, X, Y, true, -1, 0, [Pixel, Up](std::uint32_t* P) {
-      P[-Up - 1] = Pixel;
-      P[-Up] = Pixel;
-      P[-1] = Pixel;
-      P[0] = Pixel;
-    });
+      Drawn = DrawThin(T, S, Pixel);
+  } else if (Width == 2 && T.Holds(X0, Y0, X, Y, -1, 0)) {
+    WalkDisc<2>(T, S, 0, S.N, Pixel);  // the usual trace: called directly, to be inlined
+  } else if (Width <= kSmallPen && T.Holds(X0, Y0, X, Y, -(Width / 2), (Width - 1) / 2)) {
+    kWalkDisc[std::size_t(Width)](T, S, 0, S.N, Pixel);
   } else {
-    Drawn = DrawWide(T, X0, Y0, X, Y, FPenWidth, Pixel);
+    Drawn = DrawThick(T, S, Width, Pixel);
   }
   if (Drawn && FOnChange) FOnChange();
 }

@@ -98,7 +98,7 @@ int RunInput(const std::uint8_t* Data, std::size_t Size) {
       if (Run.Form->isVisible()) break;
       // The window was closed (終了): a fresh program takes the rest of the input.
       Note("-- the window closed; a new one");
-      RemakeWindow();
+      ReopenWindow();
       if (Reader.Empty() && Run.Pending.empty()) break;
       continue;
     }

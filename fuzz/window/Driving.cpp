@@ -23,7 +23,6 @@ namespace {
 void Resize(const TAction& A) {
   static constexpr int Sizes[] = {1, 40, 200, 400, 640, 856, 1024, 1920, 3000};
   MainFormU::TFormMain* Form = Run.Form;
-  Run.Resized = true;
   // A user drags the edges of a restored window only: a window manager restores a maximised one
   // first (an action of its own).
   if (A.A % 4 >= 2 && Form->isMaximized()) {
@@ -40,9 +39,11 @@ void Resize(const TAction& A) {
       break;
     case 2:
       Form->resize(Sizes[A.B % std::size(Sizes)], Sizes[A.C % std::size(Sizes)]);
+      Run.RestoredGeometryChanged = true;
       break;
     default:
       Form->resize(1 + A.B * 8, 1 + A.C * 8);
+      Run.RestoredGeometryChanged = true;
       break;
   }
   QCoreApplication::processEvents();

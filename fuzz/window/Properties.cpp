@@ -136,7 +136,7 @@ void AfterTheSequence() {
   if (!Run.Form->isVisible()) {
     // That release was a click on 終了: what follows is a fresh program's.
     Note("-- the window closed; a new one");
-    RemakeWindow();
+    ReopenWindow();
   }
   GiveBackActivation();
   TFormMain* Form = Run.Form;

@@ -47,8 +47,8 @@ struct TRun {
   Qt::MouseButtons Held;
   int Clock = 0;
   int LastPressTime = 0;
-  // Whether the window was restored or resized, which changes the size it takes when restored.
-  bool Resized = false;
+  // Whether the window was resized while restored: it takes that geometry at its next restore.
+  bool RestoredGeometryChanged = false;
 
   // The actions under way, innermost last; whether a box was answered during the current
   // top-level action; whether the menu's driver is on its way.

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,11 @@ int Initialize(int* Argc, char*** Argv) {
   QLocale::setDefault(QLocale(QLocale::English));
   WatchMenus(App);
   Platform::SetErrorReporter([](const QString& Message) { OpenBox(Message); });
+  // Qt hands a fill of many spans (a control's rounded frame, a background) to the global thread
+  // pool and waits for it. Painting takes much of an input's time, and with a fuzzing process on
+  // each core one pool thread does that with far fewer hand-offs than one per core; the pixels are
+  // the same.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   TheWindow();
   if (Tracing) std::fprintf(stderr, "window: a fresh window:\n%s", WindowState(true).c_str());
   return 0;
@@ -98,7 +104,7 @@ int RunInput(const std::uint8_t* Data, std::size_t Size) {
       if (Run.Form->isVisible()) break;
       // The window was closed (終了): a fresh program takes the rest of the input.
       Note("-- the window closed; a new one");
-      RemakeWindow();
+      ReopenWindow();
       if (Reader.Empty() && Run.Pending.empty()) break;
       continue;
     }

@@ -43,11 +43,14 @@ struct TInitial {
 // are gone by then.
 TFormMain* Form = nullptr;
 TInitial Initial;
+// What a fresh window has: the focus, its size maximised, where its constructor puts it for when it
+// is not maximised, and its state as the checks see it.
 QWidget* FreshFocus = nullptr;
 QSize Maximised;
-QRect Restored;                          // where the constructor puts the window for when it is not maximised
-std::string FreshState;                  // of the first window made
-constexpr const char* kHeld = "held: ";  // the line of the buttons and keys held
+QRect Restored;
+std::string FreshState;
+// The line of the state that holds the buttons and keys held.
+constexpr const char* kHeld = "held: ";
 
 void ClearModel() {
   MainFormU::Radius = MainFormU::PointDist = MainFormU::TotalAngle = MainFormU::Angle = MainFormU::ArcLength =
@@ -185,18 +188,22 @@ TFormMain& TheWindow() {
   return *Form;
 }
 
-void RemakeWindow() {
+namespace {
+
+// A new window, which the run drives from now on.
+void Remake() {
   Unmake();
   Make();
   Run.Held = Qt::NoButton;
   ExpectFresh("a new window", true);
 }
 
-void ResetWindow() {
+// Brings the window back to a fresh one's state; Shown: it is on the screen (else the input closed
+// it, and it comes back as at a new start of the program). Fails on a report.
+void Refresh(const char* What, bool Shown) {
   TFormMain& F = *Form;
-  Note("-- reset the window");
-  TActionScope Scope("reset the window");
-  Run.ActionsLeft = 0;  // a box that a report would open takes no action
+  TActionScope Scope(What);
+  const int ActionsLeft = std::exchange(Run.ActionsLeft, 0);  // a box opened now takes no action
 
   F.Timer->SetEnabled(false);
   // The pointer leaves the window, for now: the controls it is over learn it. Those that a modal
@@ -206,7 +213,7 @@ void ResetWindow() {
   for (QWidget* W : F.findChildren<QWidget*>())
     if (W->underMouse()) W->setAttribute(Qt::WA_UnderMouse, false);
   // The focus goes where a fresh window has it; a box it leaves runs its exit event, with the
-  // canvas still there to draw on.
+  // canvas still there to draw on (in a closed window it only takes note of it).
   if (FreshFocus != nullptr) FreshFocus->setFocus(Qt::OtherFocusReason);
   for (const auto& [Edit, Text] : Initial.Texts) EndTripleClick(Edit);
 
@@ -218,15 +225,25 @@ void ResetWindow() {
   // setText() also empties a box's undo stack.
   for (const auto& [Edit, Text] : Initial.Texts) Edit->setText(Text);
   for (const auto& [Slider, Value] : Initial.Values) Slider->setValue(Value);
-  // A window that was restored and given another size keeps that size for its next restore: it is
-  // placed again as its constructor places it, hidden, and shown maximised again.
-  if (Run.Resized) {
-    F.showNormal();
-    QCoreApplication::processEvents();
+  // A window resized while restored takes that geometry at its next restore: it is given the one
+  // its constructor gave it, restored, and maximised again, with nothing painted on the way.
+  if (Run.RestoredGeometryChanged || !Shown) {
+    F.setUpdatesEnabled(false);
+    if (Shown) {
+      F.showNormal();
+      QCoreApplication::processEvents();
+    } else {
+      F.setWindowState(Qt::WindowNoState);
+    }
     F.setGeometry(Restored);
+    if (!Shown) F.show();
     QCoreApplication::processEvents();
     F.showMaximized();
     QCoreApplication::processEvents();
+    F.setUpdatesEnabled(true);
+    F.activateWindow();
+    QCoreApplication::processEvents();
+    Run.RestoredGeometryChanged = false;
   }
   F.FXMin = F.FXMax = F.FYMin = F.FYMax = 0;
   F.FHomeX = F.FHomeY = 0;
@@ -245,7 +262,23 @@ void ResetWindow() {
     QEnterEvent Enter(F.mapFromGlobal(Cursor), F.mapFromGlobal(Cursor), Cursor);
     QCoreApplication::sendEvent(F.windowHandle(), &Enter);
   }
-  if (Scope.Reports() > 0) Fail("resetting the window made a report");
+  if (Scope.Reports() > 0) Fail(std::string(What) + " made a report");
+  Run.ActionsLeft = ActionsLeft;
+}
+
+}  // namespace
+
+void ReopenWindow() {
+  // A button held when the window closed would go up in a control of the closed window, which Qt
+  // still takes for the one pressed: a new window then.
+  if (Run.Held != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton) return Remake();
+  Refresh("reopen the window", false);
+  ExpectFresh("the window opened again", true);
+}
+
+void ResetWindow() {
+  Note("-- reset the window");
+  Refresh("reset the window", true);
   ExpectFresh("after the reset");
 }
 

@@ -5,8 +5,8 @@
 // serves input after input: after each, it is reset to the state of a fresh one (its canvas and
 // view, the boxes and their undo stacks, the sliders and scroll bars, the focus, the pointer, the
 // press guard's record of the buttons, the timer), and a check compares what it shows of its state
-// with a fresh window's. Only an input that closes it (終了) gets a new one, as a new start of
-// the program would give.
+// with a fresh window's. An input that closes it (終了) gets it back likewise, as a new start of the
+// program would show it.
 #pragma once
 
 #include <QSize>
@@ -22,8 +22,9 @@ namespace WindowFuzz {
 // manual mode.
 MainFormU::TFormMain& TheWindow();
 
-// After the input closed the window: a new one, which the run drives from now on.
-void RemakeWindow();
+// After the input closed the window (終了): the window as a new start of the program shows it,
+// the same window or, where it cannot be brought back to that, a new one.
+void ReopenWindow();
 
 // Brings the window back to the state of a fresh one once an input is over (its final part leaves
 // no box or menu open and no button held). Fails when the state differs from a fresh window's.

@@ -74,12 +74,21 @@ class HighDpiTest : public FormFixture {
     ASSERT_EQ(Form->devicePixelRatioF(), Ratio);
   }
 
-  // Moves the window to the screen of this ratio and waits until the canvas has taken it.
+  // Moves the window to the screen of this ratio and waits until the canvas has taken it. The
+  // window keeps its size in logical pixels, as a window manager keeps it (Qt 6.8's offscreen
+  // platform keeps some other size instead: the window is given its own back).
   void MoveTo(qreal Ratio) {
     QScreen* Screen = ScreenOfRatio(Ratio);
     ASSERT_NE(Screen, nullptr);
+    const QSize Size = Form->size();
     Form->windowHandle()->setScreen(Screen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form->FImage->PixelRatio() == Ratio; }, 5000));
+    if (Form->size() != Size) {
+      Form->setGeometry(QRect(Screen->availableGeometry().topLeft() +
+                                  (Form->geometry().topLeft() - Form->frameGeometry().topLeft()),
+                              Size));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Form->size() == Size; }, 5000));
+    }
     QApplication::processEvents();
   }
 

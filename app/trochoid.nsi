@@ -67,4 +67,6 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   ; Only if empty: whatever the user put there stays.
   RMDir "$INSTDIR"
+  ; Made by the installation where the user had none; others may use it later.
+  RMDir "$LOCALAPPDATA\Programs"
 SectionEnd

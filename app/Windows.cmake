@@ -11,7 +11,7 @@ find_program(ICOTOOL icotool REQUIRED)
 set(TROCHOID_SVG ${PROJECT_SOURCE_DIR}/mainwindow/icons/trochoid.svg)
 set(TROCHOID_ICO ${CMAKE_CURRENT_BINARY_DIR}/trochoid.ico)
 set(IconPngs)
-foreach(Size 16 20 24 32 40 48 64 256)
+foreach(Size 16 20 24 32 40 48 64)
   set(Png ${CMAKE_CURRENT_BINARY_DIR}/icon/trochoid-${Size}.png)
   add_custom_command(
     OUTPUT ${Png}
@@ -20,10 +20,18 @@ foreach(Size 16 20 24 32 40 48 64 256)
     DEPENDS ${TROCHOID_SVG})
   list(APPEND IconPngs ${Png})
 endforeach()
+# The largest is kept as PNG inside the .ico (Windows reads that since Vista): a quarter of a
+# megabyte less than as a bitmap.
+set(IconLargest ${CMAKE_CURRENT_BINARY_DIR}/icon/trochoid-256.png)
+add_custom_command(
+  OUTPUT ${IconLargest}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
+  COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${IconLargest} ${TROCHOID_SVG}
+  DEPENDS ${TROCHOID_SVG})
 add_custom_command(
   OUTPUT ${TROCHOID_ICO}
-  COMMAND ${ICOTOOL} --create --output ${TROCHOID_ICO} ${IconPngs}
-  DEPENDS ${IconPngs})
+  COMMAND ${ICOTOOL} --create --output ${TROCHOID_ICO} ${IconPngs} --raw=${IconLargest}
+  DEPENDS ${IconPngs} ${IconLargest})
 
 # The version information: the names the Start menu and the file's properties show.
 string(REGEX REPLACE " *<.*" "" TROCHOID_MAINTAINER_NAME "${TROCHOID_MAINTAINER}")

@@ -34,3 +34,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(QT_HOST_PATH /usr CACHE PATH "Where the machine's own Qt is installed")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake
     CACHE PATH "The CMake files of the machine's own Qt")
+
+# The programs of the build (the tests) run under Wine, in a Wine prefix of the build folder's own.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run --prefix ${CMAKE_BINARY_DIR}/wineprefix
+    --qt ${TROCHOID_QT_WINDOWS_PREFIX})

@@ -15,6 +15,7 @@
 #include "Button.h"
 #include "DesignFonts.h"
 #include "Edit.h"
+#include "Icon.h"
 #include "MainFormU.h"
 #include "Panel.h"
 #include "ScrollBar.h"
@@ -103,7 +104,7 @@ void TFormMain::CreateControls() {
 void TFormMain::CreateWindowFrame() {
   setWindowTitle(QStringLiteral("トロコイド"));
   InitIconResources();
-  setWindowIcon(QIcon(QStringLiteral(":/icons/trochoid.svg")));
+  setWindowIcon(Platform::ScalableIcon(QStringLiteral(":/icons/trochoid.svg")));
   setFont(Platform::DesignFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);

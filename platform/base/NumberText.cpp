@@ -3,13 +3,12 @@
 
 #include "NumberText.h"
 
-#include <locale.h>
-
 #include <QLocale>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <system_error>
 
 #include "Errors.h"
 
@@ -17,15 +16,51 @@ namespace Platform {
 
 namespace {
 
-// The C library's conversions run in the C locale, whatever the process locale is; the locale's
-// own separator is handled here.
-locale_t CLocale() {
-  static const locale_t Locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  return Locale;
+// The standard library's conversions know no locale (the locale's own separator is handled here)
+// and round correctly, the same on every system.
+
+// Beyond the double range: whether the magnitude of Plain ("[-]digits[.digits][e[-]digits]", not
+// zero) is too large rather than too small, from the power of ten of its first significant digit.
+bool TooLarge(const std::string& Plain) {
+  constexpr std::int64_t Far = std::int64_t{1} << 40;  // far past either end, and no overflow below
+  std::size_t I = Plain[0] == '-' ? 1 : 0;
+  std::int64_t Power = 0;  // of the first significant digit, while the point has not come
+  bool Significant = false;
+  bool AfterPoint = false;
+  for (; I < Plain.size() && Plain[I] != 'e'; ++I) {
+    if (Plain[I] == '.') {
+      AfterPoint = true;
+    } else if (!Significant && Plain[I] == '0') {
+      if (AfterPoint) --Power;
+    } else if (!Significant) {
+      Significant = true;
+      if (AfterPoint) --Power;
+    } else if (!AfterPoint && Power < Far) {
+      ++Power;
+    }
+  }
+  std::int64_t Exponent = 0;
+  if (I < Plain.size()) {
+    const bool Negative = Plain[++I] == '-';
+    if (Negative) ++I;
+    for (; I < Plain.size() && Exponent < Far; ++I) Exponent = Exponent * 10 + (Plain[I] - '0');
+    if (Negative) Exponent = -Exponent;
+  }
+  return Power + Exponent > 0;
 }
 
-// Plain is already in the form "[-]digits[.digits][e[-]digits]"; glibc rounds correctly.
-double CStrToDouble(const std::string& Plain) { return strtod_l(Plain.c_str(), nullptr, CLocale()); }
+// Plain is already in the form "[-]digits[.digits][e[-]digits]". A number beyond the range becomes
+// an infinity or zero of its sign, as the C library's strtod makes it.
+double CStrToDouble(const std::string& Plain) {
+  double Value = 0;
+  const char* const End = Plain.data() + Plain.size();
+  const std::from_chars_result Result = std::from_chars(Plain.data(), End, Value);
+  if (Result.ec == std::errc::result_out_of_range) {
+    Value = TooLarge(Plain) ? std::numeric_limits<double>::infinity() : 0.0;
+    return Plain[0] == '-' ? -Value : Value;
+  }
+  return Value;
+}
 
 bool IsDigit(QChar C) { return C >= u'0' && C <= u'9'; }
 
@@ -89,12 +124,12 @@ double StrToFloat(const QString& Text) {
 
 QString FormatFixed4(double Value) {
   if (Value == 0) Value = 0;  // negative zero shows without its sign
-  // A double has at most 309 integer digits; 4 decimals, sign and terminator fit easily.
+  // A double has at most 309 integer digits; 4 decimals and the sign fit easily. The digits are
+  // exact, as printf's "%.4f" gives them, not only as many as tell the double apart.
   char Buffer[400];
-  const locale_t Previous = uselocale(CLocale());
-  std::snprintf(Buffer, sizeof Buffer, "%.4f", Value);
-  uselocale(Previous);
-  QString Result = QString::fromLatin1(Buffer);
+  const std::to_chars_result Written =
+      std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, 4);
+  QString Result = QString::fromLatin1(Buffer, Written.ptr - Buffer);
   Result.replace(u'.', DecimalSeparator());
   return Result;
 }

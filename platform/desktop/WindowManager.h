@@ -11,10 +11,11 @@
 
 namespace Platform {
 
-// True under Wayland (the compositor always answers the request) and on X11 while a window manager
-// runs (the root window's _NET_SUPPORTING_WM_CHECK names a window that names itself; a window
-// manager that was killed leaves the root's property behind, but not its window). False otherwise,
-// for instance on a bare X server or without a screen.
+// True under Wayland (the compositor always answers the request), on Windows (the system itself
+// maximises) and on X11 while a window manager runs (the root window's _NET_SUPPORTING_WM_CHECK
+// names a window that names itself; a window manager that was killed leaves the root's property
+// behind, but not its window). False otherwise, for instance on a bare X server or without a
+// screen.
 bool WindowManagerMaximises();
 
 // Whether Qt's platform plugin of this name talks to a Wayland compositor: "wayland" and its

@@ -3,16 +3,12 @@
 
 #include "Timer.h"
 
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <QMetaObject>
-#include <QSocketNotifier>
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
 #include "ErrorReport.h"
+#include "PeriodCounter.h"
 
 namespace Platform {
 
@@ -25,17 +21,10 @@ constexpr std::uint64_t kMaxOwed = 3;
 TTimer::TTimer(QObject* Parent) : QObject(Parent) {
   FTimer.setTimerType(Qt::PreciseTimer);
   connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
-  FTimerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  if (FTimerFd >= 0) {
-    FNotifier = new QSocketNotifier(FTimerFd, QSocketNotifier::Read, this);
-    connect(FNotifier, &QSocketNotifier::activated, this, [this] { Expired(); });
-  }
+  FCounter = TPeriodCounter::Make([this](std::uint64_t Count) { Expired(Count); });
 }
 
-TTimer::~TTimer() {
-  delete FNotifier;
-  if (FTimerFd >= 0) close(FTimerFd);
-}
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool Enabled) {
   if (Enabled == FEnabled) return;
@@ -67,29 +56,19 @@ void TTimer::Fire() {
 void TTimer::Stop() {
   FTimer.stop();
   FOwed = 0;
-  if (FTimerFd >= 0) {
-    const itimerspec Off{};
-    timerfd_settime(FTimerFd, 0, &Off, nullptr);
-  }
+  if (FCounter) FCounter->Stop();
 }
 
 void TTimer::Restart() {
   Stop();
   // A zero interval never ticks; Qt takes intervals up to INT_MAX ms.
   if (FInterval == 0 || FManual) return;
-  if (FTimerFd >= 0) {
-    const timespec Period{static_cast<time_t>(FInterval / 1000),
-                          static_cast<long>(FInterval % 1000) * 1000000L};
-    const itimerspec Every{Period, Period};
-    if (timerfd_settime(FTimerFd, 0, &Every, nullptr) == 0) return;
-  }
+  if (FCounter && FCounter->Start(FInterval)) return;
   FTimer.start(static_cast<int>(std::min<std::uint32_t>(FInterval, std::numeric_limits<int>::max())));
 }
 
-// One or more periods are over.
-void TTimer::Expired() {
-  std::uint64_t Count = 0;
-  if (read(FTimerFd, &Count, sizeof Count) != static_cast<ssize_t>(sizeof Count)) return;
+// Count periods are over.
+void TTimer::Expired(std::uint64_t Count) {
   if (!FEnabled) return;
   FOwed = std::min(FOwed + Count, kMaxOwed);
   Tick();

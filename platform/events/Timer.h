@@ -14,10 +14,11 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
-
-class QSocketNotifier;
+#include <memory>
 
 namespace Platform {
+
+class TPeriodCounter;
 
 class TTimer : public QObject {
   Q_OBJECT
@@ -39,13 +40,12 @@ class TTimer : public QObject {
  private:
   void Restart();
   void Stop();
-  void Expired();
+  void Expired(std::uint64_t Count);
   void Tick();
 
-  QTimer FTimer;                         // where the kernel timer is not available
-  int FTimerFd = -1;                     // a kernel timer that counts whole periods
-  QSocketNotifier* FNotifier = nullptr;  // wakes the event loop when a period is over
-  std::uint64_t FOwed = 0;               // periods over whose ticks have not run yet
+  QTimer FTimer;                             // where no period counter could be had
+  std::unique_ptr<TPeriodCounter> FCounter;  // the system's timer that counts whole periods
+  std::uint64_t FOwed = 0;                   // periods over whose ticks have not run yet
   bool FCatchUpPosted = false;
   bool FEnabled = false;
   bool FManual = false;

@@ -158,9 +158,16 @@ TEST(NumberText, ValuesAreCorrectlyRoundedAtTheEdgesOfTheRange) {
       {"2.4e-324", 0.0},  // below half the smallest denormal: zero, not an error
       {"1e-400", 0.0},
       {"1e-99999999999999999999", 0.0},
+      // Which end of the range a number lies beyond follows from its digits and its exponent
+      // together, not from either alone.
+      {"0.001e312", Inf},
+      {"1000e-327", 0.0},
+      {"0.001e310", 1e307},
+      {"1000e-300", 1e-297},
   };
   for (const auto& C : Cases) EXPECT_EQ(StrToFloat(C.Text), C.Expected) << C.Text;
   EXPECT_TRUE(std::signbit(StrToFloat("-0")));
+  EXPECT_TRUE(std::signbit(StrToFloat("-1e-400"))) << "a negative number below the range is negative zero";
 }
 
 TEST(NumberText, LongTextsConvert) {
@@ -168,6 +175,9 @@ TEST(NumberText, LongTextsConvert) {
   EXPECT_EQ(StrToFloat(QString(10000, u'1')), std::numeric_limits<double>::infinity());
   EXPECT_EQ(StrToFloat("0." + QString(10000, u'0') + "1e10005"), 10000.0);
   EXPECT_TRUE(IsConvertError(QString(10000, u'x')));
+  // Beyond the top with a negative exponent, below the bottom with a positive one.
+  EXPECT_EQ(StrToFloat("1" + QString(400, u'0') + "e-50"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(StrToFloat("0." + QString(400, u'0') + "1e50"), 0.0);
 }
 
 TEST(NumberText, FixedWithFourDecimalsInTheLocalesForm) {

@@ -1,0 +1,43 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
+# The Windows program: a GUI executable (no console window) with its icon and version information
+# as resources. The icon is made from the program's SVG artwork at the sizes Windows shows (the
+# Explorer's lists up to its large tiles): rsvg-convert draws each, icotool packs them.
+set_target_properties(trochoid PROPERTIES WIN32_EXECUTABLE ON)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(ICOTOOL icotool REQUIRED)
+set(TROCHOID_SVG ${PROJECT_SOURCE_DIR}/mainwindow/icons/trochoid.svg)
+set(TROCHOID_ICO ${CMAKE_CURRENT_BINARY_DIR}/trochoid.ico)
+set(IconPngs)
+foreach(Size 16 20 24 32 40 48 64)
+  set(Png ${CMAKE_CURRENT_BINARY_DIR}/icon/trochoid-${Size}.png)
+  add_custom_command(
+    OUTPUT ${Png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
+    COMMAND ${RSVG_CONVERT} --width ${Size} --height ${Size} --output ${Png} ${TROCHOID_SVG}
+    DEPENDS ${TROCHOID_SVG})
+  list(APPEND IconPngs ${Png})
+endforeach()
+# The largest is kept as PNG inside the .ico (Windows reads that since Vista): a quarter of a
+# megabyte less than as a bitmap.
+set(IconLargest ${CMAKE_CURRENT_BINARY_DIR}/icon/trochoid-256.png)
+add_custom_command(
+  OUTPUT ${IconLargest}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
+  COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${IconLargest} ${TROCHOID_SVG}
+  DEPENDS ${TROCHOID_SVG})
+add_custom_command(
+  OUTPUT ${TROCHOID_ICO}
+  COMMAND ${ICOTOOL} --create --output ${TROCHOID_ICO} ${IconPngs} --raw=${IconLargest}
+  DEPENDS ${IconPngs} ${IconLargest})
+
+# The version information: the names the Start menu and the file's properties show.
+string(REGEX REPLACE " *<.*" "" TROCHOID_MAINTAINER_NAME "${TROCHOID_MAINTAINER}")
+set(TROCHOID_PRODUCT_NAME "トロコイド")
+set(TROCHOID_DESCRIPTION "トロコイドの描画")
+configure_file(trochoid.rc.in trochoid.rc @ONLY)
+target_sources(trochoid PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc)
+# The resource compiler reads the icon when it compiles the .rc; CMake does not see that.
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES OBJECT_DEPENDS ${TROCHOID_ICO})

@@ -1,0 +1,133 @@
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
+"""What the end-to-end tests under Wine share: a private Xvfb screen with openbox, a fresh Wine
+prefix made on it, finding the program's window and checking it is maximised, and bounded waits."""
+
+import os
+import subprocess
+import time
+
+WINE = "/usr/lib/wine/wine64"  # Debian's 64-bit Wine, not on PATH
+WINESERVER = "/usr/lib/wine/wineserver"
+SCREEN = (1280, 800)
+TITLE = "トロコイド"
+
+
+class Failure(Exception):
+    pass
+
+
+def poll_until(seconds, condition, step=0.2):
+    """True once condition() holds, False if it did not within the bound."""
+    end = time.monotonic() + seconds
+    while True:
+        if condition():
+            return True
+        if time.monotonic() > end:
+            return False
+        time.sleep(step)
+
+
+class Session:
+    def __init__(self, work):
+        self.work = work
+        self.processes = []
+        # Nothing of the build on Wine's path: the program must find what it loads by itself.
+        self.env = {k: v for k, v in os.environ.items() if k not in ("WINEPATH", "WAYLAND_DISPLAY")}
+        self.env.update(LC_ALL="C.UTF-8", WINEPREFIX=os.path.join(work, "wineprefix"),
+                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, args, timeout=30, stdin=None):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout,
+                              input=stdin)
+
+    def xdotool(self, *args):
+        result = self.run(["xdotool", *args])
+        if result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
+        return result.stdout
+
+    def start_desktop(self):
+        """Xvfb, openbox once it manages windows, and a Wine prefix made on that display (a prefix
+        keeps the display it was made with)."""
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                    f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            number = display.readline().strip()
+        if not number:
+            raise Failure("Xvfb gave no display number")
+        self.env["DISPLAY"] = ":" + number
+        self.start(["openbox"])
+        # A window manager that runs names its check window on the root window.
+        if not poll_until(20, lambda: "window id" in self.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout):
+            raise Failure("openbox did not start managing windows")
+        self.run([WINE, "wineboot", "--init"], timeout=300)
+        self.wait_for_wine()
+
+    def wait_for_wine(self):
+        """Until every process of the prefix has ended."""
+        self.run([WINESERVER, "-w"], timeout=300)
+
+    def stop(self):
+        if os.path.isdir(self.env["WINEPREFIX"]):
+            subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True, timeout=30)
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    def find_window(self, program):
+        """The X window of the program's main window, once it is there."""
+        window = None
+
+        def found():
+            nonlocal window
+            ids = self.run(["xdotool", "search", "--name", f"^{TITLE}$"]).stdout.split()
+            window = ids[0] if ids else None
+            return window is not None
+
+        if not poll_until(120, found):
+            raise Failure(f"no window named {TITLE} appeared (program exit code {program.poll()})")
+        return window
+
+    def wait_maximised(self, window):
+        """The client area (x, y, width, height on the screen) once the window is maximised."""
+        geometry = {}
+        state = ""
+
+        def maximised():
+            nonlocal state
+            state = self.run(["xprop", "-id", window, "_NET_WM_STATE"]).stdout.strip()
+            # xwininfo's absolute position (xdotool's counts the frame twice).
+            names = {"Absolute upper-left X": "X", "Absolute upper-left Y": "Y", "Width": "WIDTH",
+                     "Height": "HEIGHT"}
+            for line in self.run(["xwininfo", "-id", window]).stdout.splitlines():
+                key, _, value = line.strip().partition(":")
+                if key in names:
+                    geometry[names[key]] = int(value)
+            return ("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+                    and geometry.get("WIDTH") == SCREEN[0])
+
+        if not poll_until(30, maximised):
+            raise Failure(f"the window is not maximised: {geometry}, {state}")
+        if geometry["Y"] + geometry["HEIGHT"] > SCREEN[1]:
+            raise Failure(f"the window reaches past the screen: {geometry}")
+        return geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]
+
+    def wait_active(self, window):
+        """Keys go to the active window; openbox activates a new window by itself, eventually."""
+        if not poll_until(20, lambda: self.run(["xdotool", "getactivewindow"]).stdout.strip() == window):
+            raise Failure("the program's window did not become active")

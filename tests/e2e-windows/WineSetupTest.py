@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+# SPDX-License-Identifier: MIT
+
+"""The Windows installer under Wine, as a user installs, starts and removes the program.
+
+    WineSetupTest.py --setup SETUP_EXE --zip ZIP --work FOLDER
+
+In a fresh Wine prefix on a private Xvfb screen under openbox: the installer run with /S puts
+exactly the zip's files (and its uninstaller) into the user's %LOCALAPPDATA%\\Programs\\trochoid,
+adds the Start-menu entry トロコイド and the Apps & features entry; the installed program starts and
+opens maximised, and Alt+F4 ends it; the uninstaller run with /S leaves the user's folders as they
+were before and removes the Apps & features entry. Every wait has a bound.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import zipfile
+
+from WineSession import WINE, Failure, Session, poll_until
+
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\trochoid"
+
+
+def tree(folder):
+    """Every file and folder below folder, as paths relative to it."""
+    found = set()
+    for parent, folders, files in os.walk(folder):
+        for name in folders + files:
+            found.add(os.path.relpath(os.path.join(parent, name), folder))
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--setup", required=True)
+    parser.add_argument("--zip", required=True)
+    parser.add_argument("--work", required=True)
+    options = parser.parse_args()
+
+    work = os.path.abspath(options.work)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    with zipfile.ZipFile(options.zip) as archive:
+        # The zip's files without its top folder.
+        shipped = {name.split("/", 1)[1].rstrip("/") for name in archive.namelist() if "/" in name.rstrip("/")}
+
+    session = Session(work)
+    try:
+        session.start_desktop()
+        users = os.path.join(session.env["WINEPREFIX"], "drive_c", "users")
+        before = tree(users)
+        user = os.listdir(os.path.join(session.env["WINEPREFIX"], "drive_c", "users"))
+        user = next(name for name in user if name != "Public")
+        home = os.path.join(users, user)
+        folder = os.path.join(home, "AppData", "Local", "Programs", "trochoid")
+        shortcut = os.path.join(home, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                                "トロコイド.lnk")
+
+        installer = session.run([WINE, options.setup, "/S"], timeout=300)
+        session.wait_for_wine()
+        if installer.returncode != 0:
+            raise Failure(f"the installer ended with code {installer.returncode}")
+        if not os.path.isdir(folder):
+            raise Failure(f"nothing installed in {folder}")
+        installed = tree(folder)
+        if installed != shipped | {"uninstall.exe"}:
+            raise Failure(f"installed but not in the zip: {sorted(installed - shipped - {'uninstall.exe'})}; "
+                          f"in the zip but not installed: {sorted(shipped | {'uninstall.exe'} - installed)}")
+        if not os.path.isfile(shortcut):
+            raise Failure(f"no Start-menu entry {shortcut}")
+        entry = session.run([WINE, "reg", "query", UNINSTALL_KEY, "/v", "UninstallString"])
+        if entry.returncode != 0 or "uninstall.exe" not in entry.stdout:
+            raise Failure(f"no Apps & features entry: {entry.stdout.strip()} {entry.stderr.strip()}")
+        print(f"installed {len(installed)} files and folders, the Start-menu entry and the Apps & features entry")
+
+        windows_program = "C:\\users\\" + user + "\\AppData\\Local\\Programs\\trochoid\\trochoid.exe"
+        app = session.start([WINE, windows_program], cwd=work)
+        window = session.find_window(app)
+        session.wait_maximised(window)
+        session.wait_active(window)
+        session.xdotool("key", "alt+F4")
+        if not poll_until(30, lambda: app.poll() is not None):
+            raise Failure("Alt+F4 did not end the installed program")
+        session.wait_for_wine()
+        print("the installed program opened maximised and closed")
+
+        uninstaller = session.run([WINE, "C:\\users\\" + user + "\\AppData\\Local\\Programs\\trochoid\\uninstall.exe",
+                                   "/S"], timeout=300)
+        # The uninstaller runs from a copy of itself in the temporary folder, so that it can delete
+        # itself: wait for that copy too.
+        session.wait_for_wine()
+        if uninstaller.returncode != 0:
+            raise Failure(f"the uninstaller ended with code {uninstaller.returncode}")
+        # That copy is the system's to delete at the next restart (NSIS arranges it): the temporary
+        # folder is left out of the comparison.
+        temporary = os.path.join(user, "Temp")
+        left = {path for path in tree(users) - before if not path.startswith(temporary + os.sep)}
+        gone = before - tree(users)
+        if left or gone:
+            raise Failure(f"after uninstalling, left behind: {sorted(left)}; gone: {sorted(gone)}")
+        if session.run([WINE, "reg", "query", UNINSTALL_KEY]).returncode == 0:
+            raise Failure("the Apps & features entry is still there")
+        print("uninstalled: the user's folders are as before")
+    finally:
+        session.stop()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        sys.exit(1)
+    print("passed")

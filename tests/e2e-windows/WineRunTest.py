@@ -17,10 +17,9 @@ import argparse
 import os
 import shutil
 import subprocess
-import sys
 import zipfile
 
-from WineSession import WINE, Failure, Session, poll_until
+from WineSession import WINE, Failure, Session, poll_until, run_test
 
 # The window's layout in pixels of its client area (as tests/e2e/ProgramOnX.h has it): the right
 # panel's strips from the top of its inside, each holding a box; the draw button in the panel.
@@ -119,9 +118,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        sys.exit(1)
-    print("passed")
+    run_test(main)

@@ -6,6 +6,7 @@ prefix made on it, finding the program's window and checking it is maximised, an
 
 import os
 import subprocess
+import sys
 import time
 
 WINE = "/usr/lib/wine/wine64"  # Debian's 64-bit Wine, not on PATH
@@ -16,6 +17,16 @@ TITLE = "トロコイド"
 
 class Failure(Exception):
     pass
+
+
+def run_test(main):
+    """Runs a test's main: prints "passed", or the failure and exits with 1."""
+    try:
+        main()
+    except Failure as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        sys.exit(1)
+    print("passed")
 
 
 def poll_until(seconds, condition, step=0.2):

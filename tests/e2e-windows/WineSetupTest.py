@@ -17,10 +17,9 @@ import argparse
 import os
 import shutil
 import subprocess
-import sys
 import zipfile
 
-from WineSession import WINE, Failure, Session, poll_until
+from WineSession import WINE, Failure, Session, poll_until, run_test
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\trochoid"
 
@@ -110,9 +109,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        sys.exit(1)
-    print("passed")
+    run_test(main)

@@ -16,6 +16,7 @@ set(TROCHOID_FUZZ_LIBS_math numerics mainwindow)
 # The whole window driven by user input, delivered through the window as the platform does.
 # Its files in the order they use each other: each uses only those before it.
 set(TROCHOID_FUZZ_SOURCES_window
+  ${TROCHOID_FUZZ_DIR}/window/CallingThreadPool.cpp
   ${TROCHOID_FUZZ_DIR}/window/Action.cpp
   ${TROCHOID_FUZZ_DIR}/window/Decoding.cpp
   ${TROCHOID_FUZZ_DIR}/window/Run.cpp
@@ -34,4 +35,10 @@ function(trochoid_fuzz_executable name target)
                                              ${TROCHOID_FUZZ_DIR}/../tests/support)
   # Same strict IEEE rules as the program (no fused multiply-add), so the checks see its rounding.
   target_compile_options(${name} PRIVATE -Wall -Wextra -ffp-contract=off)
+  if(target STREQUAL "window")
+    # Its QThreadPool::start() takes the place of Qt's only when the executable exports it
+    # (window/CallingThreadPool.cpp); it finds Qt's with dlsym().
+    target_link_options(${name} PRIVATE "LINKER:--export-dynamic-symbol=_ZN11QThreadPool5startESt8functionIFvvEEi")
+    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+  endif()
 endfunction()

@@ -22,12 +22,12 @@
 #include <QLocale>
 #include <QSet>
 #include <QTemporaryFile>
-#include <QThreadPool>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "CallingThreadPool.h"
 #include "Driving.h"
 #include "ErrorReport.h"
 #include "FuzzReader.h"
@@ -82,11 +82,12 @@ int Initialize(int* Argc, char*** Argv) {
   QLocale::setDefault(QLocale(QLocale::English));
   WatchMenus(App);
   Platform::SetErrorReporter([](const QString& Message) { OpenBox(Message); });
-  // Qt hands a fill of many spans (a control's rounded frame, a background) to the global thread
-  // pool and waits for it. Painting takes much of an input's time, and with a fuzzing process on
-  // each core one pool thread does that with far fewer hand-offs than one per core; the pixels are
-  // the same.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  if (!PoolWorkStaysOnCallingThread()) {
+    std::fprintf(stderr,
+                 "window: Qt's thread pool runs the painting's parts on other threads; is "
+                 "QThreadPool::start exported from the executable?\n");
+    std::abort();
+  }
   TheWindow();
   if (Tracing) std::fprintf(stderr, "window: a fresh window:\n%s", WindowState(true).c_str());
   return 0;

@@ -11,7 +11,7 @@ import time
 
 WINE = "/usr/lib/wine/wine64"  # Debian's 64-bit Wine, not on PATH
 WINESERVER = "/usr/lib/wine/wineserver"
-SCREEN = (1280, 800)
+SCREEN = (1280, 800)  # the tests' screen; another may be asked for
 TITLE = "トロコイド"
 
 
@@ -41,8 +41,9 @@ def poll_until(seconds, condition, step=0.2):
 
 
 class Session:
-    def __init__(self, work):
+    def __init__(self, work, screen=SCREEN):
         self.work = work
+        self.screen = screen
         self.processes = []
         # Nothing of the build on Wine's path: the program must find what it loads by itself.
         self.env = {k: v for k, v in os.environ.items() if k not in ("WINEPATH", "WAYLAND_DISPLAY")}
@@ -70,7 +71,7 @@ class Session:
         keeps the display it was made with)."""
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                    f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
+                    f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display:
             number = display.readline().strip()
@@ -130,11 +131,11 @@ class Session:
                 if key in names:
                     geometry[names[key]] = int(value)
             return ("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
-                    and geometry.get("WIDTH") == SCREEN[0])
+                    and geometry.get("WIDTH") == self.screen[0])
 
         if not poll_until(30, maximised):
             raise Failure(f"the window is not maximised: {geometry}, {state}")
-        if geometry["Y"] + geometry["HEIGHT"] > SCREEN[1]:
+        if geometry["Y"] + geometry["HEIGHT"] > self.screen[1]:
             raise Failure(f"the window reaches past the screen: {geometry}")
         return geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]
 

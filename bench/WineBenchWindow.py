@@ -19,10 +19,9 @@ import os
 import shutil
 import subprocess
 import sys
-import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e-windows"))
-from WineSession import WINE, Failure, Session  # noqa: E402
+from WineSession import WINE, Failure, Session, unpack_zip  # noqa: E402
 
 
 def main():
@@ -37,14 +36,8 @@ def main():
     screen = tuple(int(n) for n in options.screen.split("x"))
 
     work = os.path.abspath(options.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    with zipfile.ZipFile(options.zip) as archive:
-        archive.extractall(os.path.join(work, "unpacked"))
-    folders = os.listdir(os.path.join(work, "unpacked"))
-    if len(folders) != 1:
-        raise Failure(f"the zip holds {folders}, not one folder")
-    program = os.path.join(work, "unpacked", folders[0], os.path.basename(options.program))
+    folder = unpack_zip(options.zip, work)
+    program = os.path.join(folder, os.path.basename(options.program))
     shutil.copy(options.program, program)
 
     session = Session(work, screen=screen)

@@ -20,11 +20,9 @@ no step is timed.
 import argparse
 import os
 import re
-import shutil
 import subprocess
-import zipfile
 
-from WineSession import WINE, Failure, Session, poll_until, run_test
+from WineSession import WINE, Failure, Session, poll_until, run_test, unpack_zip
 
 # The window's layout in pixels of its client area (as tests/e2e/ProgramOnX.h has it): the right
 # panel's strips from the top of its inside, each holding a box; the draw button in the panel.
@@ -234,14 +232,8 @@ def main():
     options = parser.parse_args()
 
     work = os.path.abspath(options.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    with zipfile.ZipFile(options.zip) as archive:
-        archive.extractall(os.path.join(work, "unpacked"))
-    folders = os.listdir(os.path.join(work, "unpacked"))
-    if len(folders) != 1:
-        raise Failure(f"the zip holds {folders}, not one folder")
-    program = os.path.join(work, "unpacked", folders[0], PROGRAM_FILE)
+    folder = unpack_zip(options.zip, work)
+    program = os.path.join(folder, PROGRAM_FILE)
 
     session = Session(work)
     try:

@@ -5,9 +5,11 @@
 prefix made on it, finding the program's window and checking it is maximised, and bounded waits."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
+import zipfile
 
 WINE = "/usr/lib/wine/wine64"  # Debian's 64-bit Wine, not on PATH
 WINESERVER = "/usr/lib/wine/wineserver"
@@ -143,3 +145,15 @@ class Session:
         """Keys go to the active window; openbox activates a new window by itself, eventually."""
         if not poll_until(20, lambda: self.run(["xdotool", "getactivewindow"]).stdout.strip() == window):
             raise Failure("the program's window did not become active")
+
+
+def unpack_zip(zip_path, work):
+    """Empties WORK, unpacks the zip into it and returns the one folder that the zip holds."""
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    with zipfile.ZipFile(zip_path) as archive:
+        archive.extractall(os.path.join(work, "unpacked"))
+    folders = os.listdir(os.path.join(work, "unpacked"))
+    if len(folders) != 1:
+        raise Failure(f"the zip holds {folders}, not one folder")
+    return os.path.join(work, "unpacked", folders[0])

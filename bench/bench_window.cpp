@@ -4,17 +4,15 @@
 // The real main window on an X server, timed from outside the event handlers: start-up, idle
 // CPU use, the pace of runs against the timer's nominal pace, what reached the window during a
 // run, and the peak memory of a run. One process is one sample of each; scripts/bench starts
-// several under Xvfb and openbox and takes the medians.
+// several under Xvfb and openbox and takes the medians (the Windows build runs there under Wine,
+// from the folder of the Windows zip, with its Qt and plugins, where memory is not reported).
 //
 //   bench_window [--pace0-runs N] [--pace5-runs N]
 //
 // Prints one "key value..." line per measurement.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QBackingStore>
 #include <QEventLoop>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -31,6 +29,7 @@
 #include "ErrorReport.h"
 #include "MainFormU.h"
 #include "MyImageU.h"
+#include "ProcessUsage.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -43,29 +42,6 @@ constexpr int kTicks = 377;
 
 double MsSince(Clock::time_point Start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
-}
-
-double CpuMs() {
-  rusage Usage{};
-  getrusage(RUSAGE_SELF, &Usage);
-  const auto Ms = [](const timeval& T) { return double(T.tv_sec) * 1e3 + double(T.tv_usec) / 1e3; };
-  return Ms(Usage.ru_utime) + Ms(Usage.ru_stime);
-}
-
-// A field of /proc/self/status in kB, or -1.
-long StatusKb(const char* Field) {
-  QFile Status(QStringLiteral("/proc/self/status"));
-  if (!Status.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray Prefix = QByteArray(Field) + ':';
-  for (const QByteArray& Line : Status.readAll().split('\n'))
-    if (Line.startsWith(Prefix)) return Line.mid(Prefix.size()).trimmed().split(' ').value(0).toLong();
-  return -1;
-}
-
-// Lets the peak resident size start again from the current one.
-void ResetPeakRss() {
-  QFile ClearRefs(QStringLiteral("/proc/self/clear_refs"));
-  if (ClearRefs.open(QIODevice::WriteOnly)) ClearRefs.write("5");
 }
 
 // Sees every event; an outermost delivery during which the canvas (or the length box) painted has
@@ -133,8 +109,8 @@ struct TRunResult {
   double Ms = 0;
   int CanvasFlushes = 0;
   long Mismatches = -1;
-  // Resident memory at the end of the run, in kB: the peak since the run began and its parts now.
-  long PeakKb = -1, AnonKb = -1, FileKb = -1, ShmemKb = -1;
+  // Resident memory at the end of the run: the peak since the run began and its parts now.
+  Bench::TResidentKb Resident;
 };
 
 // One run with the starting parameters at the given speed, from the click handler to the flush
@@ -155,10 +131,7 @@ TRunResult Run(TWatchingApp& App, MainFormU::TFormMain& Form, int Speed) {
     if (Length && Form.EditNagasa->text() != QStringLiteral("?") && !Form.Timer->Enabled()) {
       Result.Ms = MsSince(Start);
       Result.Ended = true;
-      Result.PeakKb = StatusKb("VmHWM");
-      Result.AnonKb = StatusKb("RssAnon");
-      Result.FileKb = StatusKb("RssFile");
-      Result.ShmemKb = StatusKb("RssShmem");
+      Result.Resident = Bench::ResidentKb();
       // Before any further event: what the X server shows now is what the user sees at the end.
       Result.Mismatches = ScreenMismatches(Form);
       Loop.quit();
@@ -166,7 +139,7 @@ TRunResult Run(TWatchingApp& App, MainFormU::TFormMain& Form, int Speed) {
   };
   const int Nominal = kTicks << Speed;
   QTimer::singleShot(Nominal * 5 + 5000, &Loop, &QEventLoop::quit);
-  ResetPeakRss();
+  Bench::ResetPeakResident();
   Start = Clock::now();
   Platform::Guarded([&Form] { Form.ButtonDrawClick(); });
   Loop.exec();
@@ -215,9 +188,9 @@ int main(int argc, char** argv) {
 
   // Idle: the window open, nothing running.
   Wait(1000);
-  const double CpuBefore = CpuMs();
+  const double CpuBefore = Bench::CpuMs();
   Wait(2000);
-  std::printf("idle_cpu_ms %.2f\n", CpuMs() - CpuBefore);
+  std::printf("idle_cpu_ms %.2f\n", Bench::CpuMs() - CpuBefore);
 
   const auto Report = [&Form](const char* Name, int Speed, const TRunResult& R) {
     if (!R.Ended) {
@@ -232,9 +205,9 @@ int main(int argc, char** argv) {
     const double Ratio = Form.devicePixelRatioF();
     std::printf(
         "%s_memory peak_kb %ld bitmap_kb %lld backing_store_kb %lld anon_kb %ld file_kb %ld shmem_kb %ld\n",
-        Name, R.PeakKb, static_cast<long long>(Form.FImage->Canvas().Bitmap().sizeInBytes() / 1024),
-        static_cast<long long>(Store.width() * Store.height() * 4 * Ratio * Ratio / 1024), R.AnonKb, R.FileKb,
-        R.ShmemKb);
+        Name, R.Resident.Peak, static_cast<long long>(Form.FImage->Canvas().Bitmap().sizeInBytes() / 1024),
+        static_cast<long long>(Store.width() * Store.height() * 4 * Ratio * Ratio / 1024), R.Resident.Anon,
+        R.Resident.File, R.Resident.Shmem);
   };
 
   for (int K = 0; K < Pace0Runs; ++K) Report("pace0", 0, Run(App, Form, 0));

@@ -5,13 +5,15 @@
 prefix made on it, finding the program's window and checking it is maximised, and bounded waits."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
+import zipfile
 
 WINE = "/usr/lib/wine/wine64"  # Debian's 64-bit Wine, not on PATH
 WINESERVER = "/usr/lib/wine/wineserver"
-SCREEN = (1280, 800)
+SCREEN = (1280, 800)  # the tests' screen; another may be asked for
 TITLE = "トロコイド"
 
 
@@ -41,8 +43,9 @@ def poll_until(seconds, condition, step=0.2):
 
 
 class Session:
-    def __init__(self, work):
+    def __init__(self, work, screen=SCREEN):
         self.work = work
+        self.screen = screen
         self.processes = []
         # Nothing of the build on Wine's path: the program must find what it loads by itself.
         self.env = {k: v for k, v in os.environ.items() if k not in ("WINEPATH", "WAYLAND_DISPLAY")}
@@ -70,7 +73,7 @@ class Session:
         keeps the display it was made with)."""
         read_end, write_end = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                    f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
+                    f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display:
             number = display.readline().strip()
@@ -130,11 +133,11 @@ class Session:
                 if key in names:
                     geometry[names[key]] = int(value)
             return ("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
-                    and geometry.get("WIDTH") == SCREEN[0])
+                    and geometry.get("WIDTH") == self.screen[0])
 
         if not poll_until(30, maximised):
             raise Failure(f"the window is not maximised: {geometry}, {state}")
-        if geometry["Y"] + geometry["HEIGHT"] > SCREEN[1]:
+        if geometry["Y"] + geometry["HEIGHT"] > self.screen[1]:
             raise Failure(f"the window reaches past the screen: {geometry}")
         return geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]
 
@@ -142,3 +145,15 @@ class Session:
         """Keys go to the active window; openbox activates a new window by itself, eventually."""
         if not poll_until(20, lambda: self.run(["xdotool", "getactivewindow"]).stdout.strip() == window):
             raise Failure("the program's window did not become active")
+
+
+def unpack_zip(zip_path, work):
+    """Empties WORK, unpacks the zip into it and returns the one folder that the zip holds."""
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    with zipfile.ZipFile(zip_path) as archive:
+        archive.extractall(os.path.join(work, "unpacked"))
+    folders = os.listdir(os.path.join(work, "unpacked"))
+    if len(folders) != 1:
+        raise Failure(f"the zip holds {folders}, not one folder")
+    return os.path.join(work, "unpacked", folders[0])

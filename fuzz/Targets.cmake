@@ -36,9 +36,11 @@ function(trochoid_fuzz_executable name target)
   # Same strict IEEE rules as the program (no fused multiply-add), so the checks see its rounding.
   target_compile_options(${name} PRIVATE -Wall -Wextra -ffp-contract=off)
   if(target STREQUAL "window")
-    # Its QThreadPool::start() takes the place of Qt's only when the executable exports it
-    # (window/CallingThreadPool.cpp); it finds Qt's with dlsym().
-    target_link_options(${name} PRIVATE "LINKER:--export-dynamic-symbol=_ZN11QThreadPool5startESt8functionIFvvEEi")
-    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+    # Before Qt 6.6, its QThreadPool::start() takes the place of Qt's only when the executable
+    # exports it (window/CallingThreadPool.cpp); it finds Qt's with dlsym().
+    if(Qt6Core_VERSION VERSION_LESS 6.6)
+      target_link_options(${name} PRIVATE "LINKER:--export-dynamic-symbol=_ZN11QThreadPool5startESt8functionIFvvEEi")
+      target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+    endif()
   endif()
 endfunction()

@@ -76,6 +76,7 @@ int Initialize(int* Argc, char*** Argv) {
   Tracing = qEnvironmentVariableIntValue("FUZZ_WINDOW_TRACE") != 0;
   qInstallMessageHandler(MessageHandler);
   UseSmallScreen();
+  KeepPoolWorkOnCallingThread();
   // Lives as long as the process, and so does the window, reset after each input.
   auto* App = new QApplication(*Argc, *Argv);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -85,7 +86,8 @@ int Initialize(int* Argc, char*** Argv) {
   if (!PoolWorkStaysOnCallingThread()) {
     std::fprintf(stderr,
                  "window: Qt's thread pool runs the painting's parts on other threads; is "
-                 "QThreadPool::start exported from the executable?\n");
+                 "QThreadPool::start exported from the executable (Qt before 6.6), is "
+                 "QT_NO_GUI_THREADPOOL still read (Qt 6.6 on)?\n");
     std::abort();
   }
   TheWindow();

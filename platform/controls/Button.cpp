@@ -3,6 +3,7 @@
 
 #include "Button.h"
 
+#include <QAbstractAnimation>
 #include <QEvent>
 
 #include "ErrorReport.h"
@@ -24,6 +25,31 @@ void TButton::AnchorTopRight() {
 
 void TButton::Click() {
   if (FOnClick) FOnClick();
+}
+
+// Qt's Windows Vista style makes the default button pulse, as Windows 7 did, for as long as it rests
+// in the active window: a fresh picture of the button about 30 times a second, without end (and of
+// the panel and form under it), which kept the idle program busy; Windows itself has drawn the
+// default button still since Windows 8. A style animation stops when its target refuses an update,
+// so the pulse ends at its first one, with the still default look that it started from on the
+// screen. Hover fades and other animations run as the style has them.
+bool TButton::event(QEvent* Event) {
+  if (Event->type() == QEvent::StyleAnimationUpdate && Pulsing()) {
+    Event->ignore();
+    return true;
+  }
+  return QPushButton::event(Event);
+}
+
+bool TButton::Pulsing() const {
+  // The style keeps one animation per button, its child; the pulse's class is the style's own.
+  for (const QObject* Child : children()) {
+    const auto* Animation = qobject_cast<const QAbstractAnimation*>(Child);
+    if (Animation != nullptr && Animation->state() == QAbstractAnimation::Running &&
+        Child->inherits("QWindowsVistaPulse"))
+      return true;
+  }
+  return false;
 }
 
 bool TButton::eventFilter(QObject* Watched, QEvent* Event) {

@@ -3,7 +3,7 @@
 
 // TButton: a push button with a caption. It may be left out of the Tab order (still focusable by a
 // click) and anchored to its parent's top-right corner, keeping its distance from the right edge
-// when the parent is resized.
+// when the parent is resized. As the default button it stands still in every style.
 #pragma once
 
 #include <QPushButton>
@@ -24,9 +24,13 @@ class TButton : public QPushButton {
   void Click();
 
  protected:
+  bool event(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  // Whether the style's pulse of the default button is what runs on this button.
+  bool Pulsing() const;
+
   std::function<void()> FOnClick;
   int FRightMargin = -1;  // pixels from the right edge to the parent's right edge; -1: not anchored
 };

@@ -4,14 +4,16 @@
 
 """The window benchmark of the Windows build, run under Wine as the Windows program runs.
 
-    WineBenchWindow.py --zip ZIP --program BENCH_WINDOW_EXE --work FOLDER [--runs N] [--screen WxH]
-                       [-- BENCH_WINDOW_ARGUMENT...]
+    WineBenchWindow.py --zip ZIP --program EXE [--program EXE...] --work FOLDER [--runs N]
+                       [--screen WxH] [-- ARGUMENT...]
 
-Unpacks the Windows zip into FOLDER and puts bench_window.exe beside trochoid.exe, so that it loads
-the zip's Qt, runtime and plugins and nothing of the build; then runs it N times, each a fresh
-process, in one fresh Wine prefix on a private Xvfb screen under openbox (the end-to-end tests'
-session), and prints its lines as they are, for scripts/bench to take the medians. Not a test: a
-run that fails is reported on standard error and left out.
+Unpacks the Windows zip into FOLDER and puts each program (bench_window.exe and the bare windows
+to compare with) beside trochoid.exe, so that it loads the zip's Qt, runtime and plugins and nothing
+of the build; then runs each N times, in turn, each run a fresh process, in one fresh Wine prefix on
+a private Xvfb screen under openbox (the end-to-end tests' session), and prints their lines, each
+after the name of the program that printed it, for scripts/bench to take the medians. The
+arguments go to every program. Not a test: a run that fails is reported on standard error and left
+out.
 """
 
 import argparse
@@ -27,7 +29,7 @@ from WineSession import WINE, Failure, Session, unpack_zip  # noqa: E402
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--zip", required=True)
-    parser.add_argument("--program", required=True)
+    parser.add_argument("--program", required=True, action="append")
     parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--screen", default="1920x1080")
@@ -37,25 +39,32 @@ def main():
 
     work = os.path.abspath(options.work)
     folder = unpack_zip(options.zip, work)
-    program = os.path.join(folder, os.path.basename(options.program))
-    shutil.copy(options.program, program)
+    programs = []
+    for source in options.program:
+        programs.append(os.path.join(folder, os.path.basename(source)))
+        shutil.copy(source, programs[-1])
 
     session = Session(work, screen=screen)
     try:
         session.start_desktop()
+        # In turn rather than one program after the other, so that a change of load during the
+        # runs falls on all of them alike.
         for _ in range(options.runs):
-            try:
-                result = session.run([WINE, program, *options.arguments], timeout=300)
-            except subprocess.TimeoutExpired:
-                print("bench_window.exe did not end within 300 s", file=sys.stderr)
-                continue
-            # One run's processes end before the next starts.
-            session.wait_for_wine()
-            sys.stdout.write(result.stdout)
-            sys.stdout.flush()
-            if result.returncode != 0:
-                print(f"bench_window.exe ended with code {result.returncode}: {result.stderr.strip()}",
-                      file=sys.stderr)
+            for program in programs:
+                name = os.path.splitext(os.path.basename(program))[0]
+                try:
+                    result = session.run([WINE, program, *options.arguments], timeout=300)
+                except subprocess.TimeoutExpired:
+                    print(f"{name}.exe did not end within 300 s", file=sys.stderr)
+                    continue
+                # One run's processes end before the next starts.
+                session.wait_for_wine()
+                for line in result.stdout.splitlines():
+                    print(name, line)
+                sys.stdout.flush()
+                if result.returncode != 0:
+                    print(f"{name}.exe ended with code {result.returncode}: {result.stderr.strip()}",
+                          file=sys.stderr)
     finally:
         session.stop()
 

@@ -4,10 +4,13 @@
 // A bare Qt window, maximised, with nothing in it, timed the way bench_window times the main
 // window: from the start of main to its first paint flushed to the window, then its CPU time over
 // 2 s with nothing to do. What Qt itself costs on this system, to set beside the program's figures.
-// Then the same idle time once more with a default QPushButton in the window, as Qt's style draws
-// it: on Windows the Vista style makes it pulse, which the program's buttons do not.
+// Then what a precise 1 ms QTimer gives, in ms per tick over 2 s: the pace of a run at the fastest
+// speed cannot be better. Last, the idle time once more with a default QPushButton in the window,
+// as Qt's style draws it: on Windows the Vista style makes it pulse, which the program's buttons do
+// not.
 //
-// Prints "startup_ms MS", "idle_cpu_ms MS" and "idle_cpu_default_button_ms MS".
+// Prints "startup_ms MS", "idle_cpu_ms MS", "timer_1ms_per_tick_ms MS" and
+// "idle_cpu_default_button_ms MS".
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -80,6 +83,18 @@ int main(int argc, char** argv) {
   }
   std::printf("startup_ms %.1f\n", MsSince(MainStart));
   std::printf("idle_cpu_ms %.2f\n", IdleCpuMs());
+
+  {
+    int Ticks = 0;
+    QTimer Timer;
+    Timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&Timer, &QTimer::timeout, [&Ticks] { ++Ticks; });
+    const Clock::time_point Start = Clock::now();
+    Timer.start(1);
+    Wait(2000);
+    Timer.stop();
+    std::printf("timer_1ms_per_tick_ms %.4f\n", Ticks > 0 ? MsSince(Start) / Ticks : -1.0);
+  }
 
   QPushButton Button(QStringLiteral("OK"), &Window);
   Button.setGeometry(20, 20, 96, 30);

@@ -3,11 +3,16 @@
 
 // A bare Win32 window, maximised, with nothing in it and no Qt, timed as bench_bare_qt and
 // bench_window are: from the start of main to the end of its first WM_PAINT, then its CPU time
-// over 2 s with nothing to do. Under Wine this is what Wine itself costs.
+// over 2 s with nothing to do; then the ms per tick over 2 s of a periodic 1 ms multimedia timer,
+// the system's timer that a precise 1 ms QTimer runs on. Under Wine this is what Wine itself
+// costs and gives.
 //
-// Prints "startup_ms MS" and "idle_cpu_ms MS".
+// Prints "startup_ms MS", "idle_cpu_ms MS" and "timer_1ms_per_tick_ms MS".
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -18,6 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool Painted = false;
+std::atomic<int> Ticks{0};
+
+void CALLBACK OnTick(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) { ++Ticks; }
 
 LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
@@ -82,6 +90,15 @@ int main() {
   const double CpuBefore = Bench::CpuMs();
   Pump(2000, Never);
   std::printf("idle_cpu_ms %.2f\n", Bench::CpuMs() - CpuBefore);
+
+  const Clock::time_point TimerStart = Clock::now();
+  const MMRESULT Timer = timeSetEvent(1, 1, OnTick, 0, TIME_CALLBACK_FUNCTION | TIME_PERIODIC | TIME_KILL_SYNCHRONOUS);
+  if (Timer != 0) {
+    Pump(2000, Never);
+    timeKillEvent(Timer);
+    const double Ms = std::chrono::duration<double, std::milli>(Clock::now() - TimerStart).count();
+    std::printf("timer_1ms_per_tick_ms %.4f\n", Ticks > 0 ? Ms / Ticks : -1.0);
+  }
   std::fflush(stdout);
   DestroyWindow(Window);
   return 0;

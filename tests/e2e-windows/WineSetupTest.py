@@ -33,6 +33,17 @@ def tree(folder):
     return found
 
 
+def temporary_folder(session, users):
+    """The user's temporary folder as Wine has it, relative to users (Wine 8 puts it in the user's
+    folder, Wine 10 in AppData\\Local): NSIS's uninstaller runs from a copy of itself there."""
+    echoed = session.run([WINE, "cmd", "/c", "echo", "%TEMP%"]).stdout.strip()
+    unix = session.run([WINE, "winepath", "-u", echoed]).stdout.strip()
+    relative = os.path.relpath(os.path.realpath(unix), os.path.realpath(users))
+    if not echoed or not unix or relative.startswith(".."):
+        raise Failure(f"the temporary folder {echoed!r} ({unix!r}) is not in the users' folders")
+    return relative
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--setup", required=True)
@@ -96,8 +107,9 @@ def main():
             raise Failure(f"the uninstaller ended with code {uninstaller.returncode}")
         # That copy is the system's to delete at the next restart (NSIS arranges it): the temporary
         # folder is left out of the comparison.
-        temporary = os.path.join(user, "Temp")
-        left = {path for path in tree(users) - before if not path.startswith(temporary + os.sep)}
+        temporary = temporary_folder(session, users)
+        left = {path for path in tree(users) - before
+                if path != temporary and not path.startswith(temporary + os.sep)}
         gone = before - tree(users)
         if left or gone:
             raise Failure(f"after uninstalling, left behind: {sorted(left)}; gone: {sorted(gone)}")

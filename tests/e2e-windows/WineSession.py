@@ -85,8 +85,23 @@ class Session:
         if not poll_until(20, lambda: "window id" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout):
             raise Failure("openbox did not start managing windows")
-        self.run([WINE, "wineboot", "--init"], timeout=300)
-        self.wait_for_wine()
+        self.make_prefix()
+
+    def make_prefix(self):
+        """wineboot --init, checked. A prefix without its system folder makes every later start
+        fail far from the cause; once in a CI run the installer failed at once with exit code 53
+        (Wine's 'not found'). Such a prefix is made once more before the test gives up."""
+        prefix = self.env["WINEPREFIX"]
+        for attempt in (1, 2):
+            boot = self.run([WINE, "wineboot", "--init"], timeout=300)
+            self.wait_for_wine()
+            if os.path.isfile(os.path.join(prefix, "drive_c", "windows", "system32", "kernel32.dll")):
+                return
+            print(f"wineboot (attempt {attempt}) left no complete prefix: exit code {boot.returncode}; "
+                  f"{boot.stderr.strip()[-500:]}", flush=True)
+            subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True, timeout=30)
+            shutil.rmtree(prefix, ignore_errors=True)
+        raise Failure("wineboot made no complete Wine prefix")
 
     def wait_for_wine(self):
         """Until every process of the prefix has ended."""

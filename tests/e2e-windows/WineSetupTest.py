@@ -73,7 +73,8 @@ def main():
         installer = session.run([WINE, options.setup, "/S"], timeout=300)
         session.wait_for_wine()
         if installer.returncode != 0:
-            raise Failure(f"the installer ended with code {installer.returncode}")
+            raise Failure(f"the installer ended with code {installer.returncode}: "
+                          f"{(installer.stdout + installer.stderr).strip()[-500:]}")
         if not os.path.isdir(folder):
             raise Failure(f"nothing installed in {folder}")
         installed = tree(folder)

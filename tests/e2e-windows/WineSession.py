@@ -99,7 +99,7 @@ class Session:
                 return
             print(f"wineboot (attempt {attempt}) left no complete prefix: exit code {boot.returncode}; "
                   f"{boot.stderr.strip()[-500:]}", flush=True)
-            subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True, timeout=30)
+            self.kill_wine()
             shutil.rmtree(prefix, ignore_errors=True)
         raise Failure("wineboot made no complete Wine prefix")
 
@@ -107,9 +107,13 @@ class Session:
         """Until every process of the prefix has ended."""
         self.run([WINESERVER, "-w"], timeout=300)
 
+    def kill_wine(self):
+        """Ends every process of the prefix and its server."""
+        subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True, timeout=30)
+
     def stop(self):
         if os.path.isdir(self.env["WINEPREFIX"]):
-            subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True, timeout=30)
+            self.kill_wine()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()

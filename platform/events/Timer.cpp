@@ -12,13 +12,7 @@
 
 namespace Platform {
 
-namespace {
-// Ticks missed beyond this many are dropped: a run whose ticks take longer than the period slows
-// down instead of queueing ever more of them.
-constexpr std::uint64_t kMaxOwed = 3;
-}  // namespace
-
-TTimer::TTimer(QObject* Parent) : QObject(Parent) {
+TTimer::TTimer(QObject* Parent) : QObject(Parent), FCatchUp(SystemCatchUp()) {
   FTimer.setTimerType(Qt::PreciseTimer);
   connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
   FCounter = TPeriodCounter::Make([this](std::uint64_t Count) { Expired(Count); });
@@ -49,7 +43,7 @@ void TTimer::SetManual(bool Manual) {
 
 void TTimer::Fire() {
   if (!FEnabled || FInterval == 0) return;
-  FOwed = std::min(FOwed + 1, kMaxOwed);
+  FOwed = std::min(FOwed + 1, FCatchUp.Limit(FInterval));
   Tick();
 }
 
@@ -69,14 +63,23 @@ void TTimer::Restart() {
 
 // Count periods are over.
 void TTimer::Expired(std::uint64_t Count) {
-  if (!FEnabled) return;
-  FOwed = std::min(FOwed + Count, kMaxOwed);
+  if (!FEnabled || FInterval == 0) return;
+  FOwed = std::min(FOwed + Count, FCatchUp.Limit(FInterval));
   Tick();
 }
 
 void TTimer::Tick() {
   if (FOwed > 0) --FOwed;
   if (FOnTimer) Guarded([this] { FOnTimer(); });
+  if (FCatchUp.OnePass) {
+    // A tick may disable the timer or change its interval (which restarts it and forgets what
+    // was owed).
+    while (FOwed > 0 && FEnabled) {
+      --FOwed;
+      if (FOnTimer) Guarded([this] { FOnTimer(); });
+    }
+    return;
+  }
   // The ticks still owed run one per pass of the event loop, so that painting and input go on.
   if (FOwed > 0 && FEnabled && !FCatchUpPosted) {
     FCatchUpPosted = true;

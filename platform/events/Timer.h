@@ -6,8 +6,9 @@
 //
 // The ticks keep to the grid of whole periods from the start: one that comes late does not push
 // the later ones back (the event loop waits in whole milliseconds and wakes a little late, which at
-// a 1 ms period would otherwise stretch every period by a fraction). Each tick is its own pass of
-// the event loop; a tick missed while a long one ran comes right after it, a few at the most.
+// a 1 ms period would otherwise stretch every period by a fraction). Ticks missed while the loop
+// slept late or a long tick ran come right after, a few at the most, as the system's event loop
+// allows (TCatchUp).
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "CatchUp.h"
 
 namespace Platform {
 
@@ -43,6 +46,7 @@ class TTimer : public QObject {
   void Expired(std::uint64_t Count);
   void Tick();
 
+  const TCatchUp FCatchUp;
   QTimer FTimer;                             // where no period counter could be had
   std::unique_ptr<TPeriodCounter> FCounter;  // the system's timer that counts whole periods
   std::uint64_t FOwed = 0;                   // periods over whose ticks have not run yet

@@ -215,6 +215,47 @@ TEST(Timer, TicksMissedDuringALongTickComeRightAfterIt) {
   EXPECT_EQ(Ticks, Stopped) << "a disabled timer owes nothing";
 }
 
+// The ticks of periods that passed while the event loop could not run (a long paint, a busy
+// browser) are made up for, up to a bound: on desktops three, each in its own pass of the event
+// loop; in the browser, whose loop wakes only every 4 ms or so, those of the last 50 ms (five at a
+// 10 ms period), all in the first pass.
+TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
+#ifdef __EMSCRIPTEN__
+  constexpr int Kept = 5;
+  constexpr bool OnePass = true;
+#else
+  constexpr int Kept = 3;
+  constexpr bool OnePass = false;
+#endif
+  constexpr int Interval = 10;
+  TTimer Timer(nullptr);
+  int Ticks = 0;
+  Timer.SetInterval(Interval);
+  Timer.SetOnTimer([&] { ++Ticks; });
+  Timer.SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks >= 1; }, 5000));
+  const int Before = Ticks;
+  QThread::msleep(12 * Interval);  // twelve periods, more than either keeps
+  QElapsedTimer SinceBlock;
+  SinceBlock.start();
+  int FirstPass = 0;
+  for (int Pass = 0; Pass < 1000 && Ticks - Before < Kept; ++Pass) {
+    QCoreApplication::processEvents();
+    if (FirstPass == 0) FirstPass = Ticks - Before;
+  }
+  // Further passes would run ticks kept beyond the bound.
+  for (int Pass = 0; Pass < 20; ++Pass) QCoreApplication::processEvents();
+  const int MadeUp = Ticks - Before;
+  // Periods that end after the block may add their own ticks, one each.
+  const auto Later = static_cast<int>(SinceBlock.elapsed() / Interval) + 1;
+  Timer.SetEnabled(false);
+  EXPECT_GE(MadeUp, Kept) << "ticks owed for the blocked periods were dropped";
+  EXPECT_LE(MadeUp, Kept + Later) << "more ticks were kept than the bound";
+  if (OnePass) {
+    EXPECT_GE(FirstPass, Kept) << "the owed ticks did not all run in one pass";
+  }
+}
+
 // The pace, judged by counts and a lower bound of time that no load can break: a tick comes only
 // once its period is over, so that n ticks take at least n periods; and between ticks the timer
 // leaves the event loop asleep (one that spun would wake it thousands of times in those periods).

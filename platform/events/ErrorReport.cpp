@@ -8,8 +8,12 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include "ModalBox.h"
 
 namespace Platform {
 
@@ -54,17 +58,18 @@ QString ErrorBoxText(const QString& Message) {
   return Message;
 }
 
-void ShowErrorBox(const QString& Message) {
-  QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), ErrorBoxText(Message),
-                  QMessageBox::Ok, QApplication::activeWindow());
+void ShowErrorBox(const QString& Message, std::function<void()> Closed) {
+  auto Box =
+      std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationName(),
+                                    ErrorBoxText(Message), QMessageBox::Ok, QApplication::activeWindow());
   // The message may hold what the user typed; it is never read as markup.
-  Box.setTextFormat(Qt::PlainText);
+  Box->setTextFormat(Qt::PlainText);
   // A screen reader reads an alert by its name and then its message, which it looks for in the
   // box's labels of three words or more (Orca 43 of any length; Orca 48 takes the description
   // first): a Japanese sentence without spaces was read twice, or not at all. In the name it is
   // read once, and Orca leaves out the label that the name holds.
-  Box.setAccessibleName(Box.windowTitle() + QLatin1Char(' ') + Box.text());
-  Box.exec();
+  Box->setAccessibleName(Box->windowTitle() + QLatin1Char(' ') + Box->text());
+  ShowModal(std::move(Box), std::move(Closed));
 }
 
 TBeforeReport::TBeforeReport(std::function<void()> Handler) : FHandler(std::move(Handler)) {
@@ -90,11 +95,20 @@ void ReportError(const std::exception& Error) {
   }
   if (QWidget* Grabber = QWidget::mouseGrabber()) Grabber->releaseMouse();
   const QString Message = QString::fromUtf8(Error.what());
-  const QScopedValueRollback Showing(Open, true);
-  if (Reporter())
+  if (Reporter()) {
+    const QScopedValueRollback Showing(Open, true);
     Reporter()(Message);
-  else
-    ShowErrorBox(Message);
+    return;
+  }
+  // The report stays open until the user answers the box, which in the browser is after this
+  // returns.
+  Open = true;
+  try {
+    ShowErrorBox(Message, [] { Open = false; });
+  } catch (...) {
+    Open = false;
+    throw;
+  }
 }
 
 }  // namespace Platform

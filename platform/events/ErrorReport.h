@@ -26,8 +26,10 @@ QString ErrorBoxText(const QString& Message);
 
 // The default report: a modal box with the critical icon, the text as plain text (a typed "<b>"
 // stays as typed) and one OK button, captioned with the application's title (the program file's
-// name).
-void ShowErrorBox(const QString& Message);
+// name). Closed runs once the user has answered it: before this returns on desktops, whose box runs
+// an event loop of its own; after it in the browser, where the box stays open while the program's
+// loop goes on (ModalBox.h).
+void ShowErrorBox(const QString& Message, std::function<void()> Closed = {});
 
 // What must end before a report opens, because the modal box will take the user's next input:
 // the mouse press in progress (the press guard), a drag of the picture (its window). The owner of

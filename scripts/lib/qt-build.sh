@@ -14,7 +14,7 @@
 #   qt_tool_version()  prints the compiler's version line, which the stamp names
 # The prefix, /var/cache/trochoid/qt-<version>-<target>, lies outside the checkout. A build is
 # installed beside it and moved into place only when complete, so an interrupted build leaves no
-# half prefix; it runs at the lowest priority so that other work goes first, and logs to
+# half prefix (and a build that stopped goes on from where it was); it runs at the lowest priority so that other work goes first, and logs to
 # <prefix>.log (with its wall time and the prefix's size at the end).
 
 qt_cache=/var/cache/trochoid
@@ -72,7 +72,9 @@ qt_build_main() {
   local build=$qt_cache/build/qt-$qt_version-$qt_target
   local staging=$prefix.new
   local log=$prefix.log
-  rm -rf "$build" "$staging"
+  # What an interrupted or failed build compiled is kept and reused where its commands are the
+  # same; its configuration is made afresh, so that no option of the earlier one stays behind.
+  rm -rf "$staging" "$build/CMakeCache.txt"
   mkdir -p "$build"
   echo "Building Qt $qt_version for $qt_target into $prefix ($qt_minutes minutes on 2 shared cores); log: $log" >&2
   local start status seconds size

@@ -5,9 +5,11 @@
 #include <QApplication>
 
 #include "MainFormU.h"
+#include "ProgramEnd.h"
 
 int main(int argc, char** argv) {
   QApplication Application(argc, argv);
+  Platform::EndWithLastWindow();
   MainFormU::TFormMain FormMain;
   FormMain.show();
   return Application.exec();

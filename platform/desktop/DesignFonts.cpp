@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "BundledFonts.h"
+
 namespace Platform {
 
 namespace {
@@ -21,6 +23,7 @@ QStringList Families(const QString& Family) {
 }  // namespace
 
 QFont DesignFont(const QString& Family, int PixelSize, bool Bold) {
+  AddBundledFonts();
   QFont Font;
   Font.setFamilies(Families(Family));
   Font.setPixelSize(PixelSize);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -178,6 +179,8 @@ TBoxSeen ShowRealBox(const std::function<void()>& Raise) {
   });
   Closer.start();
   Guarded(Raise);
+  // In the browser the box is still open here: it is answered from the event loop.
+  EXPECT_TRUE(QTest::qWaitFor([] { return !ReportOpen(); }, 5000));
   Closer.stop();
   return B;
 }
@@ -270,6 +273,7 @@ TEST(ErrorReport, NoSecondRealBoxOpensOverTheFirst) {
   });
   Closer.start();
   Guarded([] { throw EZeroDivide(); });
+  EXPECT_TRUE(QTest::qWaitFor([] { return !ReportOpen(); }, 5000));
   Closer.stop();
   EXPECT_TRUE(Failed);
   EXPECT_EQ(Boxes, 1);

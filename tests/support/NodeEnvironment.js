@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
+// SPDX-License-Identifier: MIT
+
+// Emscripten gives a program under Node.js an environment of its own: the test's variables
+// (QT_QPA_PLATFORM, HOME, the locale) are handed on from Node's.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  for (const [name, value] of Object.entries(process.env)) ENV[name] = value;
+});

@@ -72,9 +72,14 @@ qt_build_main() {
   local build=$qt_cache/build/qt-$qt_version-$qt_target
   local staging=$prefix.new
   local log=$prefix.log
-  # What an interrupted or failed build compiled is kept and reused where its commands are the
-  # same; its configuration is made afresh, so that no option of the earlier one stays behind.
-  rm -rf "$staging" "$build/CMakeCache.txt"
+  # What an interrupted or failed build compiled is kept and reused. Its configuration is kept
+  # only if it was made with the same options; otherwise it is made afresh, so that no option of
+  # the earlier one stays behind, and the generated sources (moc's) are made again.
+  rm -rf "$staging"
+  if [ "$(cat "$build/trochoid-stamp" 2>/dev/null)" != "$(stamp_text)" ]; then
+    rm -f "$build/CMakeCache.txt" "$build/trochoid-stamp"
+    find "$build" -maxdepth 4 -type d -name '*_autogen' -prune -exec rm -rf {} + 2>/dev/null || true
+  fi
   mkdir -p "$build"
   echo "Building Qt $qt_version for $qt_target into $prefix ($qt_minutes minutes on 2 shared cores); log: $log" >&2
   local start status seconds size
@@ -87,6 +92,7 @@ qt_build_main() {
       -DCMAKE_INSTALL_PREFIX="$prefix" \
       -DCMAKE_STAGING_PREFIX="$staging" \
       "${configure_options[@]}" &&
+      stamp_text >"$build/trochoid-stamp" &&
       nice -n 19 cmake --build "$build" --parallel 2 &&
       nice -n 19 cmake --install "$build"
   } >"$log" 2>&1 || {

@@ -33,8 +33,9 @@ function(trochoid_fuzz_executable name target)
   target_link_libraries(${name} PRIVATE ${TROCHOID_FUZZ_LIBS_${target}})
   target_include_directories(${name} PRIVATE ${TROCHOID_FUZZ_DIR} ${TROCHOID_FUZZ_DIR}/window
                                              ${TROCHOID_FUZZ_DIR}/../tests/support)
-  # Same strict IEEE rules as the program (no fused multiply-add), so the checks see its rounding.
-  target_compile_options(${name} PRIVATE -Wall -Wextra -ffp-contract=off)
+  # The program's own options (cmake/TrochoidWarnings.cmake): its warnings, and its strict IEEE
+  # rules (no fused multiply-add), so that the checks see its rounding.
+  trochoid_target_options(${name})
   if(target STREQUAL "window")
     # Before Qt 6.6, its QThreadPool::start() takes the place of Qt's only when the executable
     # exports it (window/CallingThreadPool.cpp); it finds Qt's with dlsym().

@@ -97,9 +97,10 @@ void TFormMain::FormResize() {
     });
     SetHomePixel();
     FImage->SetOrigin(FHomeX, FHomeY);
-    // DesktopsTest reads "canvas <width>x<height>" (StartupLog.h).
-    qCDebug(StartupLog, "canvas %dx%d, %dx%d pixels", FImage->width(), FImage->height(),
-            FImage->PixelSize().width(), FImage->PixelSize().height());
+    const QSize Pixels = FImage->PixelSize();
+    qCDebug(StartupLog, "%s",
+            qUtf8Printable(Platform::StartupLineText(Platform::CanvasLine, FImage->width(), FImage->height(),
+                                                     Pixels.width(), Pixels.height())));
     // The first picture, at the zoom's start position: the zoom's handler, called here.
     TrackBarUnitChange();
     TrackBarHayasa->SetPosition(5);

@@ -98,11 +98,15 @@ class TFormMain : public QWidget {
   // calls it.
   void FormCreate();
   void FormResize();
+  // Entering and leaving any of the three parameter boxes (EditHankei, EditCP, EditKai), not only
+  // the radius's: Sender is the box entered.
   void EditHankeiEnter(Platform::TEdit* Sender);
   void EditHankeiExit();
   void ButtonCloseClick();
   void TrackBarUnitChange();
   void TrackBarHayasaChange();
+  // A change of either scroll bar, ScrollBarYoko's as well as ScrollBarTate's: the picture is placed
+  // from both positions.
   void ScrollBarTateChange();
   void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
   void ImageMouseMove(Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);

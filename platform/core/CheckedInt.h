@@ -10,7 +10,6 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "Errors.h"
 
@@ -32,13 +31,6 @@ inline std::int32_t MulChecked(std::int32_t A, std::int32_t B) {
   std::int32_t R;
   if (__builtin_mul_overflow(A, B, &R)) throw EIntOverflow();
   return R;
-}
-
-// An integral value that must fit a narrower integer type.
-template <std::integral To, std::integral From>
-To NarrowChecked(From Value) {
-  if (!std::in_range<To>(Value)) throw ERangeError();
-  return static_cast<To>(Value);
 }
 
 namespace Detail {

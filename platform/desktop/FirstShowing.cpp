@@ -93,9 +93,10 @@ void TFirstShowing::Changed() {
 void TFirstShowing::Settle() {
   if (FSettled) return;
   FSettled = true;
-  // DesktopsTest reads "settled after <ms> ms at <width>x<height>" (StartupLog.h).
-  qCDebug(StartupLog, "settled after %lld ms at %dx%d%s", FSinceShown.elapsed(), FWindow->width(),
-          FWindow->height(), FExposed ? "" : ", never put on the screen");
+  qCDebug(StartupLog, "%s%s",
+          qUtf8Printable(
+              StartupLineText(SettledLine, FSinceShown.elapsed(), FWindow->width(), FWindow->height())),
+          FExposed ? "" : ", never put on the screen");
   FQuiet.stop();
   FDeadline.stop();
   FWindow->removeEventFilter(this);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The part of the window-manager probe that depends on the system the program was built for: one
-// source file for each (WindowManagerX11.cpp, WindowManagerWindows.cpp), chosen by the build.
+// source file for each (WindowManagerX11.cpp, WindowManagerWindows.cpp, WindowManagerNone.cpp where
+// Qt has neither), chosen by the build.
 #pragma once
 
 #include <QString>

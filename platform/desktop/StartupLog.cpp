@@ -4,4 +4,4 @@
 #include "StartupLog.h"
 
 // Off unless asked for: warnings only.
-Q_LOGGING_CATEGORY(StartupLog, "trochoid.startup", QtWarningMsg)
+Q_LOGGING_CATEGORY(StartupLog, StartupLogName, QtWarningMsg)

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // X11: whether a window manager runs is a property of the X server's root window, which Qt does not
-// read for us; Qt hands out its own connection to the server.
+// read for us; Qt hands out its own connection to the server. Built where Qt has its X11 platform.
 #include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <cstdint>
@@ -14,15 +15,10 @@
 
 #include "NativeWindowManager.h"
 
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
-
 namespace Platform {
 
 namespace {
 
-#if QT_CONFIG(xcb)
 struct TFree {
   void operator()(void* P) const { std::free(P); }
 };
@@ -54,15 +50,11 @@ bool X11WindowManagerRuns() {
   const std::optional<xcb_window_t> Child = WindowProperty(C, Screens.data->root, Check);
   return Child && WindowProperty(C, *Child, Check) == Child;
 }
-#endif
 
 }  // namespace
 
-bool NativeWindowManagerMaximises([[maybe_unused]] const QString& PlatformName) {
-#if QT_CONFIG(xcb)
-  if (PlatformName == QLatin1String("xcb")) return X11WindowManagerRuns();
-#endif
-  return false;
+bool NativeWindowManagerMaximises(const QString& PlatformName) {
+  return PlatformName == QLatin1String("xcb") && X11WindowManagerRuns();
 }
 
 }  // namespace Platform

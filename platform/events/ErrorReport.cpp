@@ -44,7 +44,13 @@ void RunBeforeReport() {
   const std::vector<TRegistration> Handlers = BeforeReport();
   for (const TRegistration& Handler : Handlers) {
     const auto Still = std::ranges::find(BeforeReport(), Handler.Number, &TRegistration::Number);
-    if (Still != BeforeReport().end()) Still->Handler->Run();
+    if (Still == BeforeReport().end()) continue;
+    try {
+      Still->Handler->Run();
+    } catch (...) {
+      // Its error belongs to the action being reported: the user is told of the error that
+      // started it, and what the later handlers end must end all the same.
+    }
   }
 }
 }  // namespace

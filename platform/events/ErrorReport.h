@@ -35,7 +35,8 @@ void ShowErrorBox(const QString& Message, std::function<void()> Closed = {});
 // the mouse press in progress (the press guard), a drag of the picture (its window). The owner of
 // what must end registers a handler for as long as this object lives; the handlers run in the order
 // they were registered, at every report, before the mouse capture is cancelled and the box opens.
-// An error that one of them raises belongs to the action being reported and is not reported again.
+// An error that one of them raises belongs to the action being reported and is not reported again:
+// the later handlers still run, and the report shows the original error.
 class TBeforeReport {
  public:
   explicit TBeforeReport(std::function<void()> Handler);

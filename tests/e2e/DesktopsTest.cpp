@@ -11,13 +11,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "ProgramOnX.h"
+#include "StartupLog.h"
 #include "SwaySession.h"
 #include "WestonSession.h"
 
@@ -153,24 +156,25 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
   }
 
   // What the program logged of its first showing, printed for the reader: the window's size, the
-  // canvas's, and when it was made. The lines read here are marked where the program writes them
-  // (platform/desktop/StartupLog.h).
+  // canvas's, and when it was made. The lines are read as the program writes them (StartupLog.h).
   void ReportFirstShowing() {
     const QString Log = Program.Output();
-    const QRegularExpressionMatch Settled =
-        QRegularExpression(QStringLiteral("settled after (\\d+) ms at (\\d+x\\d+)")).match(Log);
-    const QRegularExpressionMatch Canvas =
-        QRegularExpression(QStringLiteral("canvas (\\d+x\\d+)")).match(Log);
-    ASSERT_TRUE(Settled.hasMatch() && Canvas.hasMatch()) << "no start-up log in:\n" << Log.toStdString();
+    const QList<qint64> Settled = Platform::ReadStartupLine(Platform::SettledLine, Log);
+    const QList<qint64> Canvas = Platform::ReadStartupLine(Platform::CanvasLine, Log);
+    ASSERT_TRUE(Settled.size() == 3 && Canvas.size() == 4) << "no start-up log in:\n" << Log.toStdString();
+    auto Size = [](qint64 Width, qint64 Height) {
+      return std::to_string(Width) + "x" + std::to_string(Height);
+    };
+    const std::string Window = Size(Settled[1], Settled[2]);
+    const std::string Made = Size(Canvas[0], Canvas[1]);
     const QRect Free = FreeArea(Client);
-    EXPECT_EQ(Canvas.captured(1), QStringLiteral("%1x%2").arg(Free.width()).arg(Free.height()))
+    EXPECT_EQ(Made, Size(Free.width(), Free.height()))
         << "the canvas the program made against the free area on the screen";
-    std::cout << "[ desktop  ] " << GetParam().Name << ": window " << Settled.captured(2).toStdString()
-              << ", canvas " << Canvas.captured(1).toStdString() << ", made "
-              << Settled.captured(1).toStdString() << " ms after the first showing\n";
-    RecordProperty("window", Settled.captured(2).toStdString());
-    RecordProperty("canvas", Canvas.captured(1).toStdString());
-    RecordProperty("settled_ms", Settled.captured(1).toStdString());
+    std::cout << "[ desktop  ] " << GetParam().Name << ": window " << Window << ", canvas " << Made
+              << ", made " << Settled[0] << " ms after the first showing\n";
+    RecordProperty("window", Window);
+    RecordProperty("canvas", Made);
+    RecordProperty("settled_ms", std::to_string(Settled[0]));
   }
 
   void RunOnX11() {
@@ -234,7 +238,7 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
 TEST_P(ProgramOnDesktop, CanvasCoversTheFreeAreaAndDrawDrawsTheTrace) {
   // The program says how its first showing went.
   TScopedEnvironment Environment;
-  Environment.Set("QT_LOGGING_RULES", "trochoid.startup.debug=true");
+  Environment.Set("QT_LOGGING_RULES", QByteArray(StartupLogName) + ".debug=true");
   switch (GetParam().Kind) {
     case TKind::X11:
       RunOnX11();

@@ -94,7 +94,4 @@ TEST(CheckedInt, NarrowerUnsignedTypes) {
   EXPECT_EQ(TruncTo<std::uint16_t>(65535.9), 65535);
   EXPECT_THROW(TruncTo<std::uint16_t>(65536.0), ERangeError);
   EXPECT_THROW(RoundTo<std::uint16_t>(std::nan("")), EInvalidOp);
-  EXPECT_EQ((NarrowChecked<std::uint16_t>(std::int64_t{65535})), 65535);
-  EXPECT_THROW((NarrowChecked<std::uint16_t>(std::int64_t{-1})), ERangeError);
-  EXPECT_THROW((NarrowChecked<std::int32_t>(std::int64_t{1} << 31)), ERangeError);
 }

@@ -149,6 +149,30 @@ TEST(ErrorReport, AHandlerMayEndAnotherOneAndItsErrorsAreNotReportedAgain) {
   EXPECT_EQ(Reports.Messages[0].toStdString(), "0 による浮動小数点数除算");
 }
 
+// A handler that fails does not take the report with it: the user is told of the error that started
+// the action, and the handlers after the failing one still end what they own.
+TEST(ErrorReport, AFailingHandlerLeavesTheOriginalErrorReported) {
+  struct {
+    const char* Name;
+    void (*Failing)();
+  } const Cases[] = {
+      {"the program's own error", [] { throw EOverflow(); }},
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"not an exception class", [] { throw 42; }},
+  };
+  for (const auto& C : Cases) {
+    TReports Reports;
+    bool LaterRan = false;
+    TBeforeReport Failing(C.Failing);
+    TBeforeReport Later([&] { LaterRan = true; });
+    Guarded([] { throw EZeroDivide(); });
+    ASSERT_EQ(Reports.Messages.size(), 1) << C.Name << ": the original error vanished";
+    EXPECT_EQ(Reports.Messages[0].toStdString(), "0 による浮動小数点数除算") << C.Name;
+    EXPECT_TRUE(LaterRan) << C.Name << ": a handler after the failing one did not run";
+    EXPECT_FALSE(ReportOpen()) << C.Name;
+  }
+}
+
 namespace {
 // What the real box showed for the error that Raise throws inside the guard.
 struct TBoxSeen {
@@ -195,6 +219,14 @@ TEST(ErrorReport, TheRealBoxShowsTheMessageWithItsIconButtonAndCaption) {
   EXPECT_EQ(B.Icon, QMessageBox::Critical);
   EXPECT_EQ(B.Buttons, 1);
   EXPECT_FALSE(B.ButtonText.isEmpty());
+}
+
+// The box, too, shows the original error when a handler before it fails.
+TEST(ErrorReport, TheRealBoxShowsTheOriginalErrorWhenAHandlerBeforeItFails) {
+  const TBeforeReport Failing([] { throw EOverflow(); });
+  const TBoxSeen B = ShowRealBox([] { throw EConvertError("abc"); });
+  ASSERT_TRUE(B.Seen) << "no box opened";
+  EXPECT_EQ(B.Text, QString::fromUtf8("'abc' は浮動小数点数ではありません."));
 }
 
 // What the user typed appears exactly as typed, never read as markup.

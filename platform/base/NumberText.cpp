@@ -3,6 +3,7 @@
 
 #include "NumberText.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <charconv>
 #include <cstdint>
@@ -49,15 +50,16 @@ bool TooLarge(const std::string& Plain) {
   return Power + Exponent > 0;
 }
 
-// Plain is already in the form "[-]digits[.digits][e[-]digits]". A number beyond the range becomes
-// an infinity or zero of its sign, as the C library's strtod makes it.
+// Plain is already in the form "[-]digits[.digits][e[-]digits]". Qt's conversion rounds correctly
+// and reads no locale (the C library's strtod reads the process's; std::from_chars has no doubles
+// in the browser build's C++ library). It fails only for a number beyond the range, which becomes
+// an infinity or zero of its sign, as strtod makes it.
 double CStrToDouble(const std::string& Plain) {
-  double Value = 0;
-  const char* const End = Plain.data() + Plain.size();
-  const std::from_chars_result Result = std::from_chars(Plain.data(), End, Value);
-  if (Result.ec == std::errc::result_out_of_range) {
-    Value = TooLarge(Plain) ? std::numeric_limits<double>::infinity() : 0.0;
-    return Plain[0] == '-' ? -Value : Value;
+  bool Ok = false;
+  const double Value = QByteArray::fromStdString(Plain).toDouble(&Ok);
+  if (!Ok) {
+    const double Limit = TooLarge(Plain) ? std::numeric_limits<double>::infinity() : 0.0;
+    return Plain[0] == '-' ? -Limit : Limit;
   }
   return Value;
 }

@@ -21,5 +21,11 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cma
 set(ENV{EMSDK} /usr/share/emscripten)
 # Debian's Qt links no static plugin unless told to; the platform plugin is the program's screen.
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF CACHE BOOL "")
+# The program's errors are C++ exceptions, which emscripten does not catch unless told to. Its
+# JavaScript-based exceptions, because Qt's bundled libraries use its JavaScript-based setjmp, which
+# the browsers' own WebAssembly exceptions cannot be linked with. Qt itself is built without
+# exceptions; none passes through its code.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
 # Qt's toolchain file loads emscripten's and finds Qt for WebAssembly.
 include(${TROCHOID_QT_WASM_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake)

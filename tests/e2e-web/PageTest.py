@@ -310,6 +310,23 @@ def check_touch(page):
     print("touch: a tap pressed 描画, a finger dragged the zoom slider")
 
 
+def check_accessibility(page):
+    """What Chromium's accessibility tree tells a screen reader: the buttons by their names, the
+    captions of the boxes as text, the sliders with their positions. (Qt 6.8 names no text box in
+    the browser, nor gives it a value.)"""
+    tree = page.browser._command("POST", "/goog/cdp/execute", {"cmd": "Accessibility.getFullAXTree", "params": {}})
+    nodes = [(n.get("role", {}).get("value"), n.get("name", {}).get("value"), n.get("value", {}).get("value"))
+             for n in tree["nodes"]]
+    buttons = {name for role, name, _ in nodes if role == "button"}
+    texts = {name for role, name, _ in nodes if role == "StaticText"}
+    sliders = sorted(value for role, _, value in nodes if role == "slider")
+    expect({"描画", "終了"} <= buttons, f"the buttons read as {sorted(buttons)}")
+    captions = {"円の半径", "中心から点まで", "回転数", "長さ", "速さ", "トロコイドの図"}
+    expect(captions <= texts, f"missing from the texts read: {sorted(captions - texts)}")
+    expect(sliders == [5, 30], f"the sliders read as {sliders}, not the speed 5 and the zoom 30")
+    print("accessibility tree: the buttons by name, the boxes' captions, the sliders' positions")
+
+
 def run(engine, site):
     with StaticServer(site) as server:
         with ENGINES[engine](width=WIDTH, height=HEIGHT) as browser:
@@ -329,6 +346,7 @@ def run(engine, site):
         with ENGINES[engine](width=WIDTH, height=HEIGHT, scale=2) as browser:
             page = Page(browser, server.url + "index.html")
             page.load()
+            check_accessibility(page)
             check_device_pixels(page)
             check_touch(page)
 

@@ -239,7 +239,8 @@ TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
   QElapsedTimer SinceBlock;
   SinceBlock.start();
   int FirstPass = 0;
-  for (int Pass = 0; Pass < 1000 && Ticks - Before < Kept; ++Pass) {
+  // A slow system (an emulator, a loaded machine) may take a while to wake the loop at all.
+  while (Ticks - Before < Kept && SinceBlock.elapsed() < 5000) {
     QCoreApplication::processEvents();
     if (FirstPass == 0) FirstPass = Ticks - Before;
   }

@@ -327,6 +327,17 @@ def check_accessibility(page):
     print("accessibility tree: the buttons by name, the boxes' captions, the sliders' positions")
 
 
+def check_installable(page):
+    """Chromium (and so ChromeOS) offers to install the page as an app: its manifest and service
+    worker leave nothing to object to."""
+    command = lambda cmd: page.browser._command("POST", "/goog/cdp/execute", {"cmd": cmd, "params": {}})
+    errors = command("Page.getInstallabilityErrors")["installabilityErrors"]
+    expect(errors == [], f"Chromium would not install the page: {errors}")
+    manifest = command("Page.getAppManifest")
+    expect(manifest.get("errors") == [], f"the manifest has errors: {manifest.get('errors')}")
+    print("installable as an app")
+
+
 def run(engine, site):
     with StaticServer(site) as server:
         with ENGINES[engine](width=WIDTH, height=HEIGHT) as browser:
@@ -346,6 +357,7 @@ def run(engine, site):
         with ENGINES[engine](width=WIDTH, height=HEIGHT, scale=2) as browser:
             page = Page(browser, server.url + "index.html")
             page.load()
+            check_installable(page)
             check_accessibility(page)
             check_device_pixels(page)
             check_touch(page)

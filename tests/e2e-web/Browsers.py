@@ -10,7 +10,8 @@ end-to-end tests of the web build:
 
 The browsers show real windows on the caller's X server (DISPLAY), never headless, so that what a
 page copies is on the X clipboard. Coordinates are CSS pixels of the viewport. Each browser is a
-context manager: leaving it ends the browser, its driver and every process they started.
+context manager: leaving it ends the browser, its driver and every process they started. The
+benchmark, which copies nothing, starts Chromium and Firefox with headless=True: no X server then.
 
     with Chromium(width=1024, height=768) as browser:
         browser.open(url)
@@ -126,14 +127,16 @@ class Browser:
     """What every engine offers; a subclass starts its browser in _start and ends it in _end."""
     name = "browser"
 
-    def __init__(self, width=1024, height=768, scale=1, display=None, timeout=30):
+    def __init__(self, width=1024, height=768, scale=1, display=None, timeout=30, headless=False):
         """A browser whose viewport is WIDTH x HEIGHT CSS pixels at device pixel ratio SCALE, on
-        DISPLAY (the caller's by default). TIMEOUT bounds each command in seconds."""
+        DISPLAY (the caller's by default), or on no display at all if HEADLESS. TIMEOUT bounds each
+        command in seconds."""
         self.width, self.height, self.scale, self.timeout = width, height, scale, timeout
+        self.headless = headless
         self.env = dict(os.environ)
         if display:
             self.env["DISPLAY"] = display
-        if not self.env.get("DISPLAY"):
+        if not headless and not self.env.get("DISPLAY"):
             raise BrowserError("no DISPLAY: the browsers run on an X server (e.g. under xvfb-run)")
         self.work = tempfile.mkdtemp(prefix=f"browser-{self.name}-")
         self.env[MARK] = self.work
@@ -187,6 +190,11 @@ class Browser:
     def perform(self, sources):
         """Performs W3C action sequences (a list of input sources), then returns."""
         raise NotImplementedError
+
+    def add_preload_script(self, source):
+        """Runs the JavaScript statements SOURCE in every document loaded from now on, before the
+        page's own scripts, in the page's own global scope."""
+        raise BrowserError(f"{self.name}: no preload scripts")
 
     # --- shared by every engine ------------------------------------------------------------------
 
@@ -272,6 +280,37 @@ class Browser:
                                        stderr=subprocess.STDOUT, start_new_session=True)
         self._processes.append(process)
         return process
+
+    def processes(self):
+        """pid -> (command name, command line as a list of words) of the browser's live processes,
+        its driver among them."""
+        found = {}
+        for pid in _marked(f"{MARK}={self.work}".encode(), {process.pid for process in self._processes}):
+            try:
+                with open(f"/proc/{pid}/comm") as comm, open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    name, words = comm.read().strip(), cmdline.read().split(b"\0")
+            except OSError:
+                continue  # ended meanwhile
+            found[pid] = (name, [word.decode(errors="replace") for word in words])
+        return found
+
+    def cpu_seconds(self, pids=None):
+        """The CPU time (user and system, in seconds) that the processes PIDS (by default every
+        live process of the browser's) have used so far: the sum over their threads' run times in
+        /proc, which count in nanoseconds where the processes' own totals count in clock ticks."""
+        total = 0
+        for pid in self.processes() if pids is None else pids:
+            try:
+                threads = os.listdir(f"/proc/{pid}/task")
+            except OSError:
+                continue  # ended meanwhile
+            for thread in threads:
+                try:
+                    with open(f"/proc/{pid}/task/{thread}/schedstat") as schedstat:
+                        total += int(schedstat.read().split()[0])
+                except (OSError, IndexError, ValueError):
+                    continue  # ended meanwhile
+        return total / 1e9
 
     def log_tail(self, lines=20):
         try:
@@ -416,7 +455,7 @@ class Chromium(_Classic):
             f"--user-data-dir={os.path.join(self.work, 'profile')}",
             f"--window-size={self.width},{self.height}",
             f"--force-device-scale-factor={self.scale}",
-        ]}}
+        ] + (["--headless=new"] if self.headless else [])}}
 
     def set_viewport(self, width, height):
         # The emulated viewport through chromedriver's DevTools bridge: exact, whatever the window
@@ -424,12 +463,18 @@ class Chromium(_Classic):
         self._command("POST", "/goog/cdp/execute", {"cmd": "Emulation.setDeviceMetricsOverride", "params": {
             "width": width, "height": height, "deviceScaleFactor": self.scale, "mobile": False}})
 
+    def add_preload_script(self, source):
+        self._command("POST", "/goog/cdp/execute", {"cmd": "Page.addScriptToEvaluateOnNewDocument",
+                                                    "params": {"source": source}})
+
 
 class WebKit(_Classic):
     name = "webkit"
     binary = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
     def _start(self):
+        if self.headless:
+            raise BrowserError("webkit: MiniBrowser draws on an X server only")
         # MiniBrowser takes its device pixel ratio from GTK, which scales by whole numbers only.
         if self.scale != int(self.scale):
             raise BrowserError(f"webkit: GTK cannot scale by {self.scale}, only by whole numbers")
@@ -520,7 +565,8 @@ class Firefox(Browser):
         self.env["MOZ_CRASHREPORTER_DISABLE"] = "1"  # no crash dialog left waiting for a click
         self._socket = None
         self._spawn(["firefox-esr", "--remote-debugging-port=0", "--profile", profile, "--no-remote",
-                     "--new-instance", "--width", str(self.width), "--height", str(self.height), "about:blank"])
+                     "--new-instance", "--width", str(self.width), "--height", str(self.height)]
+                    + (["--headless"] if self.headless else []) + ["about:blank"])
 
         def listening():
             found = re.search(r"WebDriver BiDi listening on (ws://\S+)", self.log_tail(200))
@@ -567,6 +613,9 @@ class Firefox(Browser):
         self._command("browsingContext.setViewport", {"context": self._context,
                                                       "viewport": {"width": width, "height": height},
                                                       "devicePixelRatio": self.scale})
+
+    def add_preload_script(self, source):
+        self._command("script.addPreloadScript", {"functionDeclaration": "() => {\n" + source + "\n}"})
 
     def _capture(self):
         return base64.b64decode(self._command("browsingContext.captureScreenshot",

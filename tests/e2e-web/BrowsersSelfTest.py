@@ -23,7 +23,7 @@ import traceback
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from Browsers import ENGINES, BrowserError, Keys, ScriptError  # noqa: E402
+from Browsers import MARK, ENGINES, BrowserError, Keys, ScriptError  # noqa: E402
 from StaticServer import StaticServer  # noqa: E402
 from PIL import Image  # noqa: E402
 
@@ -270,8 +270,17 @@ def run_engine(engine, url):
         finally:
             signal.alarm(0)  # close() has bounds of its own and must not be cut short
 
+    def ours(pid):
+        """Whether the process was started for this browser: another test's browsers may run beside."""
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                return f"{MARK}={browser.work}".encode() in environ.read().split(b"\0")
+        except OSError:
+            return False
+
     def nothing_left():
-        left = {pid: name for pid, name in processes().items() if pid not in before and BROWSER_NAMES.search(name)}
+        left = {pid: name for pid, name in processes().items()
+                if pid not in before and BROWSER_NAMES.search(name) and ours(pid)}
         expect(not left, f"left running: {left}")
 
     if run_check(engine, "close() leaves no process", nothing_left, None):

@@ -24,6 +24,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from Browsers import MARK, ENGINES, BrowserError, Keys, ScriptError  # noqa: E402
+from Checks import Failure, expect, poll  # noqa: E402
 from StaticServer import StaticServer  # noqa: E402
 from PIL import Image  # noqa: E402
 
@@ -74,26 +75,10 @@ BROWSER_NAMES = re.compile(r"chrom|firefox|webkit|minibrowser|crashhelper|forkse
                            r"isolated|socket process|rdd process|utility process", re.IGNORECASE)
 
 
-class Failure(Exception):
-    pass
-
-
 class EngineTimeout(BaseException):
     """Raised by the alarm; a BaseException so that no check swallows it as its own failure."""
 
 
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def poll(seconds, condition, step=0.1):
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
 
 
 def processes():

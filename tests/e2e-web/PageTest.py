@@ -25,12 +25,12 @@ import io
 import os
 import subprocess
 import sys
-import time
 
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from Browsers import Chromium, Firefox, Keys, WebKit  # noqa: E402
+from Checks import Failure, expect, poll  # noqa: E402
 from StaticServer import StaticServer  # noqa: E402
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
@@ -42,22 +42,6 @@ NOTHING_COPIED = "(nothing copied)"
 QT = "[...document.querySelectorAll('*')].find(e => e.shadowRoot).shadowRoot"
 
 
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def poll(seconds, condition, step=0.2):
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
 
 
 def clipboard(text=None):

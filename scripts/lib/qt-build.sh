@@ -81,7 +81,7 @@ qt_build_main() {
     find "$build" -maxdepth 4 -type d -name '*_autogen' -prune -exec rm -rf {} + 2>/dev/null || true
   fi
   mkdir -p "$build"
-  echo "Building Qt $qt_version for $qt_target into $prefix ($qt_minutes minutes on 2 shared cores); log: $log" >&2
+  echo "Building Qt $qt_version for $qt_target into $prefix ($qt_minutes minutes on 2 shared cores; it uses every core the machine has); log: $log" >&2
   local start status seconds size
   start=$(date +%s)
   {
@@ -93,7 +93,7 @@ qt_build_main() {
       -DCMAKE_STAGING_PREFIX="$staging" \
       "${configure_options[@]}" &&
       stamp_text >"$build/trochoid-stamp" &&
-      nice -n 19 cmake --build "$build" --parallel 2 &&
+      nice -n 19 cmake --build "$build" --parallel "$(nproc)" &&
       nice -n 19 cmake --install "$build"
   } >"$log" 2>&1 || {
     status=$?

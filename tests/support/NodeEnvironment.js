@@ -7,3 +7,11 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
   for (const [name, value] of Object.entries(process.env)) ENV[name] = value;
 });
+
+// Qt reads the user's languages from the browser's navigator, which Node.js 20 does not have: the
+// languages of the test's locale stand in for it.
+if (typeof globalThis.navigator === "undefined") {
+  const locale = (process.env.LC_ALL || process.env.LANG || "C").split(".")[0].replace("_", "-");
+  const language = locale === "C" || locale === "POSIX" ? "en-US" : locale;
+  globalThis.navigator = { language, languages: [language] };
+}

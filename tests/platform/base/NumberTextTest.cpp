@@ -6,9 +6,10 @@
 
 #include <QLocale>
 #include <QString>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ class TLocaleScope {
   QLocale FOld;
 };
 
-// The value of a canonical "[-]digits.digits[e[-]digits]" text, by a conversion of its own.
+// The value of a canonical "[-]digits.digits[e[-]digits]" text, by the C++ library's conversion in
+// the classic locale (the browser build's library has no std::from_chars for doubles).
 double Reference(const std::string& Canonical) {
+  std::istringstream Stream(Canonical);
+  Stream.imbue(std::locale::classic());
   double Value = 0;
-  const auto Result = std::from_chars(Canonical.data(), Canonical.data() + Canonical.size(), Value);
-  EXPECT_EQ(Result.ec, std::errc()) << Canonical;
+  Stream >> Value;
+  EXPECT_TRUE(Stream && Stream.peek() == std::char_traits<char>::eof()) << Canonical;
   return Value;
 }
 

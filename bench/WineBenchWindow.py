@@ -23,28 +23,24 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e-windows"))
-from WineSession import WINE, Failure, Session, unpack_zip  # noqa: E402
+from WineSession import WINE, Failure, Session, zip_options  # noqa: E402
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--zip", required=True)
     parser.add_argument("--program", required=True, action="append")
-    parser.add_argument("--work", required=True)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--screen", default="1920x1080")
     parser.add_argument("arguments", nargs="*")
-    options = parser.parse_args()
+    options = zip_options(parser)
     screen = tuple(int(n) for n in options.screen.split("x"))
 
-    work = os.path.abspath(options.work)
-    folder = unpack_zip(options.zip, work)
     programs = []
     for source in options.program:
-        programs.append(os.path.join(folder, os.path.basename(source)))
+        programs.append(os.path.join(options.folder, os.path.basename(source)))
         shutil.copy(source, programs[-1])
 
-    session = Session(work, screen=screen)
+    session = Session(options.work, screen=screen)
     try:
         session.start_desktop()
         # In turn rather than one program after the other, so that a change of load during the

@@ -101,6 +101,8 @@ void TFormMain::FormResize() {
     qCDebug(StartupLog, "%s",
             qUtf8Printable(Platform::StartupLineText(Platform::CanvasLine, FImage->width(), FImage->height(),
                                                      Pixels.width(), Pixels.height())));
+    // Where the controls are, for the tests and scripts that drive the program from outside.
+    Platform::LogControls(*this);
     // The first picture, at the zoom's start position: the zoom's handler, called here.
     TrackBarUnitChange();
     TrackBarHayasa->SetPosition(5);

@@ -8,7 +8,8 @@
 
 Unpacks the zip into FOLDER and starts trochoid.exe from there, with Qt's windows platform, in a
 fresh Wine prefix on a private Xvfb screen under openbox, with nothing of the build on Wine's path.
-The window must open maximised. "abc" typed into the radius box and a click on 描画 must show one
+The window must open maximised, and the controls are found where the program's start-up log says it
+put them. "abc" typed into the radius box and a click on 描画 must show one
 error box, captioned with the program file's name and saying that 'abc' is not a number; once it is
 answered no other box may follow, and the window takes the user's input again: 1, 1 and 1 typed into
 the three parameter boxes and a click on 描画 must run a cycloid of one turn, whose length the
@@ -17,23 +18,15 @@ then end the program with exit code 0, leaving none of its windows behind. Every
 no step is timed.
 """
 
-import argparse
 import os
 import re
 import subprocess
 
-from WineSession import WINE, Failure, Session, poll_until, run_test, unpack_zip
+from WineSession import Failure, Session, poll_until, run_test, zip_options
 
-# The window's layout in pixels of its client area (as tests/e2e/ProgramOnX.h has it): the right
-# panel's strips from the top of its inside, each holding a box; the draw button in the panel.
-RIGHT_PANEL_WIDTH = 182
-BEVEL = 1
-STRIP_HEIGHT = 41
-PARAMETER_BOX = (112, 8, 41, 24)  # x, y, width, height in its strip
-LENGTH_BOX = (72, 8, 81, 24)
-DRAW_BUTTON = (40, 264, 89, 33)  # in the panel's own pixels, from its bevel
-CLOSE_STRIP_HEIGHT = 50  # at the bottom of the right panel, on its bevel, without one of its own
-CLOSE_BUTTON = (36, 9, 96, 30)  # the 終了 button in that strip
+# The boxes of the right panel's strips from the top, by their object names: the program's start-up
+# log says where they are (WineSession.wait_layout).
+BOXES = ["EditHankei", "EditCP", "EditKai", "EditNagasa"]
 RADIUS, DISTANCE, ROTATIONS, LENGTH = range(4)
 
 # The error box is captioned with the application's title, which Qt takes from the program file's
@@ -49,30 +42,8 @@ EXIT_WAIT = 30
 NOTHING_COPIED = "trochoid-e2e: nothing copied"
 
 
-def box_of(client, strip):
-    x, y, width, height = LENGTH_BOX if strip == LENGTH else PARAMETER_BOX
-    left = client[0] + client[2] - RIGHT_PANEL_WIDTH + BEVEL + x
-    top = client[1] + BEVEL + strip * STRIP_HEIGHT + y
-    return left, top, width, height
-
-
 def centre(left, top, width, height):
     return left + width // 2, top + height // 2
-
-
-def draw_button(client):
-    """The centre of 描画, placed in the right panel's own pixels, which start on its bevel."""
-    x, y, width, height = DRAW_BUTTON
-    return centre(client[0] + client[2] - RIGHT_PANEL_WIDTH + x, client[1] + y, width, height)
-
-
-def close_button(client):
-    """The centre of 終了: its strip fills the right panel inside the bevel and sits on the bevel at
-    the bottom."""
-    x, y, width, height = CLOSE_BUTTON
-    strip_left = client[0] + client[2] - RIGHT_PANEL_WIDTH + BEVEL
-    strip_top = client[1] + client[3] - BEVEL - CLOSE_STRIP_HEIGHT
-    return centre(strip_left + x, strip_top + y, width, height)
 
 
 def click_at(point):
@@ -115,12 +86,12 @@ def copy_from(session, keys):
     return text if poll_until(5, read) else ""
 
 
-def check_one_error_box(session, app, window, client):
+def check_one_error_box(session, app, window, layout):
     """A bad radius and a click on 描画: the click leaves the box, whose report must also end the
     click, so that 描画 does not read the box a second time once the report is answered."""
-    x, y, width, height = box_of(client, RADIUS)
     # Entering the box empties it.
-    session.xdotool(*click_at(centre(x, y, width, height)), "key", *BAD_RADIUS, *click_at(draw_button(client)))
+    session.xdotool(*click_at(centre(*layout[BOXES[RADIUS]])), "key", *BAD_RADIUS,
+                    *click_at(centre(*layout["ButtonDraw"])))
     boxes = []
 
     def box_shown():
@@ -169,17 +140,16 @@ def check_one_error_box(session, app, window, client):
     session.wait_active(window)
 
 
-def check_length(session, app, client):
+def check_length(session, app, layout):
     """1, 1 and 1 and a click on 描画: the run ends with the length 8.0000."""
     # One xdotool run, so that its events reach the program in order: entering a box empties it,
     # then the typed digit fills it.
     steps = []
     for strip in (RADIUS, DISTANCE, ROTATIONS):
-        x, y, width, height = box_of(client, strip)
-        steps += [*click_at(centre(x, y, width, height)), "key", "1"]
-    session.xdotool(*steps, *click_at(draw_button(client)))
+        steps += [*click_at(centre(*layout[BOXES[strip]])), "key", "1"]
+    session.xdotool(*steps, *click_at(centre(*layout["ButtonDraw"])))
 
-    x, y, width, height = box_of(client, LENGTH)
+    x, y, width, height = layout[BOXES[LENGTH]]
     row = str(y + height // 2)
     ends = [str(x + 3), str(x + width - 4)]
     copied = ""
@@ -206,11 +176,12 @@ def check_length(session, app, client):
     print("length 8.0000")
 
 
-def check_quit(session, app, client):
+def check_quit(session, app, layout):
     """A click on 終了 ends the program by itself, successfully, with all of its windows."""
-    session.xdotool(*click_at(close_button(client)))
+    button = centre(*layout["ButtonClose"])
+    session.xdotool(*click_at(button))
     if not poll_until(EXIT_WAIT, lambda: app.poll() is not None):
-        raise Failure(f"still running {EXIT_WAIT} s after a click on 終了 at {close_button(client)}")
+        raise Failure(f"still running {EXIT_WAIT} s after a click on 終了 at {button}")
     if app.returncode != 0:
         raise Failure(f"the program ended with code {app.returncode} after 終了")
     left = []
@@ -226,32 +197,28 @@ def check_quit(session, app, client):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--zip", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
+    options = zip_options()
+    program = os.path.join(options.folder, PROGRAM_FILE)
+    log = os.path.join(options.work, "trochoid.log")
 
-    work = os.path.abspath(options.work)
-    folder = unpack_zip(options.zip, work)
-    program = os.path.join(folder, PROGRAM_FILE)
-
-    session = Session(work)
+    session = Session(options.work)
     try:
         session.start_desktop()
         # Started from another folder: the program finds its DLLs and plugins beside itself.
-        app = session.start([WINE, program], cwd=work)
+        app = session.start_program(program, log, cwd=options.work)
         window = session.find_window(app)
         client = session.wait_maximised(window)
         print(f"maximised: client area {client[2]}x{client[3]} at {client[0]},{client[1]}")
+        layout = session.wait_layout(log, client, *BOXES, "ButtonDraw", "ButtonClose")
         session.wait_active(window)
         # The program's own windows are found by its file's name: the check of the error boxes and
         # of what is left at the end rely on it.
         if window not in program_windows(session):
             raise Failure(f"the main window is not among the windows of {PROGRAM_FILE}")
 
-        check_one_error_box(session, app, window, client)
-        check_length(session, app, client)
-        check_quit(session, app, client)
+        check_one_error_box(session, app, window, layout)
+        check_length(session, app, layout)
+        check_quit(session, app, layout)
     finally:
         session.stop()
 

@@ -1,15 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 # SPDX-License-Identifier: MIT
 
-"""What the end-to-end tests under Wine share: a private Xvfb screen with openbox, a fresh Wine
-prefix made on it, finding the program's window and checking it is maximised, and bounded waits."""
+"""What the end-to-end tests and scripts under Wine share: their options and the unpacked zip, a
+private Xvfb screen with openbox, a fresh Wine prefix made on it, starting the program with its
+start-up log, finding its window and checking it is maximised, where its controls are, and bounded
+waits."""
 
+import argparse
 import os
 import shutil
 import subprocess
 import sys
 import time
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import StartupLog  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"  # Debian's 64-bit Wine, not on PATH
 WINESERVER = "/usr/lib/wine/wineserver"
@@ -52,11 +58,18 @@ class Session:
         self.env.update(LC_ALL="C.UTF-8", WINEPREFIX=os.path.join(work, "wineprefix"),
                         WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
 
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+    def start(self, args, env=None, stderr=subprocess.DEVNULL, **kwargs):
+        process = subprocess.Popen(args, env=env or self.env, stdout=subprocess.DEVNULL, stderr=stderr, **kwargs)
         self.processes.append(process)
         return process
+
+    def start_program(self, program, log, **kwargs):
+        """Starts a Windows program with its start-up log written to the file log. Wine hands the
+        program no QT_* variable of this side, but a WINEQT_* one as QT_*; and Qt writes the log of a
+        program without a console to the debugger unless told to write it to stderr."""
+        env = dict(self.env, WINEQT_LOGGING_RULES=StartupLog.logging_rules(), WINEQT_FORCE_STDERR_LOGGING="1")
+        with open(log, "w", encoding="utf-8") as out:
+            return self.start([WINE, program], env=env, stderr=out, **kwargs)
 
     def run(self, args, timeout=30, stdin=None):
         return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=timeout,
@@ -160,10 +173,44 @@ class Session:
             raise Failure(f"the window reaches past the screen: {geometry}")
         return geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]
 
+    def wait_layout(self, log, client, *names):
+        """Where the program put its controls, from its start-up log once the window has settled and
+        the log names each of names: {name: (x, y, width, height)} on the screen. The layout must be
+        the window's as it is on the screen: client (x, y, width, height, as wait_maximised gives it)
+        has the size of the window that the program laid out."""
+        placed = {}
+
+        def written():
+            nonlocal placed
+            with open(log, encoding="utf-8", errors="replace") as text:
+                placed = StartupLog.controls(text.read())
+            return all(name in placed for name in ("FormMain", *names))
+
+        if not poll_until(60, written):
+            with open(log, encoding="utf-8", errors="replace") as text:
+                raise Failure(f"the program did not say where its controls are: {text.read()[-2000:]!r}")
+        if placed["FormMain"][2:] != tuple(client[2:]):
+            raise Failure(f"the program laid out a window of {placed['FormMain'][2:]}, "
+                          f"its inside on the screen is {tuple(client[2:])}")
+        return {name: (x + client[0], y + client[1], width, height) for name, (x, y, width, height) in placed.items()}
+
     def wait_active(self, window):
         """Keys go to the active window; openbox activates a new window by itself, eventually."""
         if not poll_until(20, lambda: self.run(["xdotool", "getactivewindow"]).stdout.strip() == window):
             raise Failure("the program's window did not become active")
+
+
+def zip_options(parser=None):
+    """The options of a script that runs the Windows zip, --zip ZIP and --work FOLDER besides those
+    that parser has already: FOLDER emptied, the zip unpacked into it, and its one folder as
+    options.folder."""
+    parser = parser or argparse.ArgumentParser()
+    parser.add_argument("--zip", required=True)
+    parser.add_argument("--work", required=True)
+    options = parser.parse_args()
+    options.work = os.path.abspath(options.work)
+    options.folder = unpack_zip(options.zip, options.work)
+    return options
 
 
 def unpack_zip(zip_path, work):

@@ -15,11 +15,8 @@ were before and removes the Apps & features entry. Every wait has a bound.
 
 import argparse
 import os
-import shutil
-import subprocess
-import zipfile
 
-from WineSession import WINE, Failure, Session, poll_until, run_test
+from WineSession import WINE, Failure, Session, poll_until, run_test, zip_options
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\trochoid"
 
@@ -47,16 +44,10 @@ def temporary_folder(session, users):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--setup", required=True)
-    parser.add_argument("--zip", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
-
-    work = os.path.abspath(options.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    with zipfile.ZipFile(options.zip) as archive:
-        # The zip's files without its top folder.
-        shipped = {name.split("/", 1)[1].rstrip("/") for name in archive.namelist() if "/" in name.rstrip("/")}
+    options = zip_options(parser)
+    work = options.work
+    # The zip's files and folders below its top folder.
+    shipped = tree(options.folder)
 
     session = Session(work)
     try:

@@ -167,7 +167,7 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
     };
     const std::string Window = Size(Settled[1], Settled[2]);
     const std::string Made = Size(Canvas[0], Canvas[1]);
-    const QRect Free = FreeArea(Client);
+    const QRect Free = FreeArea();
     EXPECT_EQ(Made, Size(Free.width(), Free.height()))
         << "the canvas the program made against the free area on the screen";
     std::cout << "[ desktop  ] " << GetParam().Name << ": window " << Window << ", canvas " << Made
@@ -187,7 +187,7 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
     CheckFirstFrame();
     ASSERT_NO_FATAL_FAILURE(ReportFirstShowing());
 
-    const QPoint Draw = DrawButtonCentre(Client);
+    const QPoint Draw = Placed("ButtonDraw").center();
     ASSERT_NO_FATAL_FAILURE(
         Xdotool({QStringLiteral("mousemove"), QString::number(Draw.x()), QString::number(Draw.y()),
                  QStringLiteral("click"), QStringLiteral("1")}));
@@ -209,6 +209,7 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
     ASSERT_NO_FATAL_FAILURE(
         WaitForSettledScreen(Panel, [this](QString* Why) { return FWeston->Screenshot(Why); }));
     Client = MaximisedWindowInside(Shot, CanvasFromMarks(Shot, Marks), Panel);
+    ASSERT_NO_FATAL_FAILURE(ReadLayout());
     CheckFirstFrame();
     ASSERT_NO_FATAL_FAILURE(ReportFirstShowing());
   }
@@ -222,6 +223,7 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
     const std::optional<QRect> Inside = FSway->WindowInside(Title);
     ASSERT_TRUE(Inside) << "sway does not know a window titled " << Title.toStdString();
     Client = *Inside;
+    ASSERT_NO_FATAL_FAILURE(ReadLayout());
     CheckFirstFrame();
     ASSERT_NO_FATAL_FAILURE(ReportFirstShowing());
 
@@ -236,9 +238,6 @@ class ProgramOnDesktop : public ProgramOnX, public ::testing::WithParamInterface
 };
 
 TEST_P(ProgramOnDesktop, CanvasCoversTheFreeAreaAndDrawDrawsTheTrace) {
-  // The program says how its first showing went.
-  TScopedEnvironment Environment;
-  Environment.Set("QT_LOGGING_RULES", QByteArray(StartupLogName) + ".debug=true");
   switch (GetParam().Kind) {
     case TKind::X11:
       RunOnX11();

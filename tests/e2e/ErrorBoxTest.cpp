@@ -110,18 +110,18 @@ TEST_F(ErrorBoxOnProgram, OneClickOnTheZoomSlidersTrackWithABadBoxShowsOneBox) {
   ASSERT_NO_FATAL_FAILURE(AnswerBox());
   ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
 
-  // The zoom slider fills the picture panel's left edge above the horizontal scroll bar; its thumb
-  // stands at 30 of 1 … 63, near the middle, so a click near the bottom lands below it, on the
-  // track: the rightmost line that the style draws there, beside the ticks on the left.
-  const int SliderHeight = Client.height() - 2 * Bevel - ScrollBarThickness;
-  const int Y = Client.top() + Bevel + SliderHeight - 30;
+  // The zoom slider's thumb stands at 30 of 1 … 63, near the middle, so a click near the bottom
+  // lands below it, on the track: the rightmost line that the style draws there, beside the ticks
+  // on the left.
+  const QRect Slider = Placed("TrackBarUnit");
+  const int Y = Slider.bottom() + 1 - 30;
   Shot = GrabScreen();
-  const int Left = Client.left() + Bevel, Right = Left + ZoomSliderWidth - 1;
-  const QRgb Panel = ColourAt(Shot, Left + 1, Y);
+  const QRgb Panel = ColourAt(Shot, Slider.left() + 1, Y);
   int TrackEdge = -1;
-  for (int X = Left + 1; X <= Right; ++X)
+  for (int X = Slider.left() + 1; X <= Slider.right(); ++X)
     if (ColourAt(Shot, X, Y) != Panel) TrackEdge = X;
-  ASSERT_GT(TrackEdge, Left + ZoomSliderWidth / 3) << "no track found in the zoom slider at row " << Y;
+  ASSERT_GT(TrackEdge, Slider.left() + Slider.width() / 3)
+      << "no track found in the zoom slider at row " << Y;
   const QPoint Track(TrackEdge - 2, Y);
   ASSERT_NO_FATAL_FAILURE(Click(Track));
   ASSERT_NO_FATAL_FAILURE(WaitForOneBox("the click on the track"));
@@ -141,10 +141,9 @@ TEST_F(ErrorBoxOnProgram, OneClickOnAScrollBarArrowWithAnEmptiedBoxShowsOneBoxAn
   ASSERT_NO_FATAL_FAILURE(WaitUntilActive());
 
   ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
-  // The horizontal scroll bar runs along the picture panel's bottom, from its left edge; its left
-  // arrow is a square at that end.
-  const QPoint Arrow(Client.left() + Bevel + ScrollBarThickness / 2,
-                     Client.bottom() - Bevel - ScrollBarThickness / 2);
+  // The horizontal scroll bar's left arrow is a square at its left end.
+  const QRect Across = Placed("ScrollBarYoko");
+  const QPoint Arrow(Across.left() + Across.height() / 2, Across.center().y());
   ASSERT_NO_FATAL_FAILURE(Click(Arrow));
   ASSERT_NO_FATAL_FAILURE(WaitForOneBox("the click on the scroll bar's arrow"));
   ASSERT_NO_FATAL_FAILURE(AnswerBoxWithTheMouse());

@@ -16,6 +16,7 @@ TEST_F(ProgramOnX, At200PercentTheCircleIsSharpAndAsLargeAsAt100Percent) {
   {
     TScopedEnvironment Environment;
     Environment.Set("QT_SCALE_FACTOR", "2");
+    Scale = 2;
     ASSERT_NO_FATAL_FAILURE(StartProgram());
   }
   ASSERT_NO_FATAL_FAILURE(WaitForSettledFrame());

@@ -9,7 +9,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
+#include <cstdlib>
 #include <iostream>
+
+#include "StartupLog.h"
 
 namespace E2e {
 
@@ -20,15 +24,10 @@ namespace {
 constexpr auto StartTimeout = 20s;
 constexpr auto ExitTimeout = 20s;
 
-constexpr int CloseStripHeight = 50;                // at the bottom of the right panel
-constexpr QRect CloseButtonInStrip(36, 9, 96, 30);  // the "終了" button
-
-QPoint CloseButtonCentre(const QRect& Client) {
-  // The strip fills the right panel's width inside its bevel and sits on the bevel at the bottom.
-  const QPoint Strip(Client.right() + 1 - RightPanelWidth + Bevel,
-                     Client.bottom() + 1 - Bevel - CloseStripHeight);
-  return Strip + CloseButtonInStrip.center();
-}
+// The controls that the tests look for.
+constexpr const char* UsedControls[] = {"FormMain",   "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate",
+                                        "EditHankei", "EditCP",       "EditKai",       "EditNagasa",
+                                        "ButtonDraw", "ButtonClose"};
 
 // Whether the window manager lists the window among the ones it manages.
 bool Managed(const QString& Id) {
@@ -49,22 +48,6 @@ QString WindowManagerCheckWindow() {
 
 }  // namespace
 
-QRect FreeArea(const QRect& Client) {
-  return QRect(Client.left() + Bevel + ZoomSliderWidth, Client.top() + Bevel,
-               Client.width() - RightPanelWidth - 2 * Bevel - ZoomSliderWidth - ScrollBarThickness,
-               Client.height() - 2 * Bevel - ScrollBarThickness);
-}
-
-QPoint RightPanelInside(const QRect& Client) {
-  return {Client.right() + 1 - RightPanelWidth + Bevel, Client.top() + Bevel};
-}
-
-QPoint DrawButtonCentre(const QRect& Client) {
-  // Placed in the right panel's own pixels, which start on its bevel.
-  constexpr QRect DrawButtonInPanel(40, 264, 89, 33);
-  return RightPanelInside(Client) - QPoint(Bevel, Bevel) + DrawButtonInPanel.center();
-}
-
 QImage GrabScreen() {
   QScreen* Screen = QGuiApplication::primaryScreen();
   if (Screen == nullptr) return {};
@@ -83,6 +66,8 @@ QString Hex(QRgb Colour) { return QStringLiteral("#%1").arg(Colour, 6, 16, QLati
 std::string Describe(const QRect& R) {
   return QStringLiteral("(%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height()).toStdString();
 }
+
+std::string Describe(QSize S) { return QStringLiteral("%1x%2").arg(S.width()).arg(S.height()).toStdString(); }
 
 std::string Describe(QPoint P) { return QStringLiteral("(%1,%2)").arg(P.x()).arg(P.y()).toStdString(); }
 
@@ -195,25 +180,61 @@ void ProgramOnX::WaitForSettledFrame() {
   });
   ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
   ASSERT_TRUE(Settled) << "no settled first frame (a red arm) in the window " << Describe(Client);
+  ASSERT_NO_FATAL_FAILURE(ReadLayout());
+}
+
+void ProgramOnX::ReadLayout() {
+  // The lines are written before the first frame is drawn, but may still be on their way here.
+  const bool Complete = PollUntil(StartTimeout, [&] {
+    Layout = Platform::ReadControls(Program.Output());
+    for (const char* Name : UsedControls)
+      if (!Layout.contains(QLatin1String(Name))) return false;
+    return true;
+  });
+  ASSERT_TRUE(Complete) << "the program did not say where its controls are:\n"
+                        << Program.Output().toStdString();
+  // From the program's logical pixels to the screen's, as Qt maps a window's edges.
+  for (QRect& Control : Layout)
+    Control =
+        QRect(QPoint(qRound(Control.left() * Scale), qRound(Control.top() * Scale)),
+              QPoint(qRound((Control.right() + 1) * Scale) - 1, qRound((Control.bottom() + 1) * Scale) - 1));
+  // A layout of another size is not the one on the screen: the canvas was made before the window
+  // took its size. Scaled, the window's logical size is its size on the screen rounded.
+  const QSize Window = Layout.value(QStringLiteral("FormMain")).size();
+  const int Slack = qCeil(Scale) - 1;
+  ASSERT_TRUE(std::abs(Window.width() - Client.width()) <= Slack &&
+              std::abs(Window.height() - Client.height()) <= Slack)
+      << "the window as the program laid it out " << Describe(Window) << ", its inside on the screen "
+      << Describe(Client.size());
+}
+
+QRect ProgramOnX::Placed(const char* Name) const {
+  const auto Found = Layout.constFind(QLatin1String(Name));
+  if (Found == Layout.cend()) {
+    ADD_FAILURE() << "the program did not say where " << Name << " is";
+    return {};
+  }
+  return Found->translated(Client.topLeft());
+}
+
+QRect ProgramOnX::FreeArea() const {
+  const QRect Zoom = Placed("TrackBarUnit"), Across = Placed("ScrollBarYoko"), Down = Placed("ScrollBarTate");
+  return QRect(QPoint(Zoom.right() + 1, Down.top()), QPoint(Down.left() - 1, Across.top() - 1));
 }
 
 void ProgramOnX::CheckFirstFrame() {
-  const QRect Free = FreeArea(Client);
+  const QRect Free = FreeArea();
   SCOPED_TRACE("free area " + Describe(Free));
 
   // A bitmap made before the window took its final size leaves the panel's background showing.
-  const QPoint NearCorner = Free.bottomRight() - QPoint(StyleTolerance, StyleTolerance);
-  const QRgb Corner = ColourAt(Shot, NearCorner.x(), NearCorner.y());
+  const QRgb Corner = ColourAt(Shot, Free.right(), Free.bottom());
   EXPECT_TRUE(Corner == White || Corner == Silver)
-      << "near the free area's bottom-right corner " << Hex(Corner).toStdString();
+      << "at the free area's bottom-right corner " << Hex(Corner).toStdString();
 
-  // The x-axis runs along the whole canvas row and the y-axis down the whole column.
+  // The x-axis runs along the whole canvas row and the y-axis down the whole column: to the pixel
+  // where the program put the controls around the canvas.
   const QRect Canvas = CanvasFromMarks(Shot, Marks);
-  SCOPED_TRACE("canvas " + Describe(Canvas));
-  EXPECT_NEAR(Canvas.left(), Free.left(), StyleTolerance);
-  EXPECT_NEAR(Canvas.right(), Free.right(), StyleTolerance);
-  EXPECT_NEAR(Canvas.top(), Free.top(), StyleTolerance);
-  EXPECT_NEAR(Canvas.bottom(), Free.bottom(), StyleTolerance);
+  EXPECT_EQ(Describe(Canvas), Describe(Free)) << "the canvas on the screen, against the free area";
 
   const QPoint Arm(Marks.ArmX, Marks.AxisY);
   EXPECT_EQ(Arm.x(), HomePixel(Canvas).x()) << "the arm's column";
@@ -228,7 +249,7 @@ void ProgramOnX::CheckFirstFrame() {
 }
 
 void ProgramOnX::QuitWithCloseButton() {
-  const QPoint Button = CloseButtonCentre(Client);
+  const QPoint Button = Placed("ButtonClose").center();
   // No --sync: it waits for the pointer to leave where it was, forever if it is already there.
   // The X server handles the move before the click anyway, as both come over one connection.
   ASSERT_NO_FATAL_FAILURE(

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -24,33 +26,18 @@ namespace E2e {
 
 inline const QString Title = QStringLiteral("トロコイド");
 
-// The window's layout in pixels of its client area, as the program sets it up.
-inline constexpr int RightPanelWidth = 182;
-inline constexpr int Bevel = 1;  // around the picture panel and the right panel
-inline constexpr int ZoomSliderWidth = 33;
-inline constexpr int ScrollBarThickness = 17;
-// Edges found in the screenshot may differ this much from the layout with another style.
-inline constexpr int StyleTolerance = 3;
-
 // The picture at start: 30 px per world unit; a circle of radius 1 standing on the x-axis, and the
 // arm from its centre down to the tracing point at 2.5 units from the centre.
 inline constexpr int Unit = 30;
 inline constexpr int ArmAboveAxis = Unit;              // the centre, 1 unit up
 inline constexpr int ArmBelowAxis = Unit * 3 / 2 - 1;  // 1.5 units down, end pixel left out
 
-// The part of the picture panel left over for the canvas: inside the bevel, right of the zoom
-// slider, left of the vertical scroll bar and above the horizontal one.
-QRect FreeArea(const QRect& Client);
-// The top-left pixel inside the right panel's bevel, where its strips are laid out from.
-QPoint RightPanelInside(const QRect& Client);
-// The centre of the "描画" button, in the same coordinates as Client.
-QPoint DrawButtonCentre(const QRect& Client);
-
 QImage GrabScreen();
 bool ColourNear(const QImage& Shot, QPoint Point, QRgb Colour, int Reach);
 QString Hex(QRgb Colour);
 std::string Describe(const QRect& R);
 std::string Describe(QPoint P);
+std::string Describe(QSize S);
 
 class ProgramOnX : public ::testing::Test {
  protected:
@@ -66,7 +53,7 @@ class ProgramOnX : public ::testing::Test {
   void LaunchProgram();
   void FindWindow();
   // Waits until the frame is on the screen and stays put: the arm is there, and neither the window
-  // nor its picture changes between two looks.
+  // nor its picture changes between two looks. Then reads the layout.
   void WaitForSettledFrame();
   // The same on a desktop whose screen only Look can take (a Wayland compositor's tool): Look
   // fills in why when it takes no picture. Only the screen below the desktop's bar, whose clock
@@ -90,6 +77,16 @@ class ProgramOnX : public ::testing::Test {
     ASSERT_TRUE(Program.Running()) << "the program ended early with code " << Program.ExitCode();
     ASSERT_TRUE(Settled) << "no settled first frame (a red arm) on the screen " << Why.toStdString();
   }
+  // Reads where the program put its controls, from the start-up log that it writes once the window
+  // has settled (StartupLog.h; the tests' environment turns it on), and checks that the layout is
+  // the window's as it is on the screen: Client has the size of the window the program laid out.
+  void ReadLayout();
+  // The control of that object name on the screen, in the same coordinates as Client.
+  QRect Placed(const char* Name) const;
+  // The part of the picture panel left over for the canvas: right of the zoom slider, left of the
+  // vertical scroll bar and above the horizontal one, from the top of the panel's inside, where the
+  // scroll bar begins.
+  QRect FreeArea() const;
   // The canvas covers the whole free area, and the picture stands at its home pixel.
   void CheckFirstFrame();
   void QuitWithCloseButton();
@@ -103,6 +100,8 @@ class ProgramOnX : public ::testing::Test {
   QRect Client;
   QImage Shot;
   TFrameMarks Marks;
+  QHash<QString, QRect> Layout;  // the controls by name, in the screen's pixels inside the window
+  double Scale = 1;              // the program's pixel ratio: QT_SCALE_FACTOR, where a test sets it
 };
 
 }  // namespace E2e

@@ -41,7 +41,7 @@ TEST_F(UserOnProgram, TypedParametersAndEnterRunACycloidWhoseLengthIsEightRadii)
   ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RotationsStrip, QStringLiteral("1")));
   // Into the length box before the run: leaving a parameter box later would redraw the starting
   // position and put "?" back over the length.
-  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(LengthStrip).center()));
   ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Return")));
 
   QString Length;  // the last text copied
@@ -96,7 +96,7 @@ TEST_F(UserOnProgram, ArrowKeysPanThePictureByTwoUnitsAndByTwentyWithShift) {
 
   // The same in an edit box: the length box, as entering a parameter box empties it and the pan's
   // redraw would then read an empty box.
-  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(LengthStrip).center()));
   ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Up")));
   ASSERT_NO_FATAL_FAILURE(ExpectPictureAt(Canvas, Home + QPoint(0, Pan), "Up in the length box"));
 
@@ -117,13 +117,13 @@ TEST_F(UserOnProgram, AfterAClickOnDrawTheArrowKeysMoveTheFocusNotThePicture) {
   // No rotations: the run ends at once, with the circle where it started.
   ASSERT_NO_FATAL_FAILURE(ClickIntoBox(RotationsStrip));
   ASSERT_NO_FATAL_FAILURE(TypeIntoBox(RotationsStrip, QStringLiteral("0")));
-  const QPoint Draw = DrawButtonCentre(Client);
+  const QPoint Draw = Placed("ButtonDraw").center();
   ASSERT_NO_FATAL_FAILURE(Click(Draw));
   ASSERT_NO_FATAL_FAILURE(ExpectPictureAt(Canvas, Home, "the run"));
   for (const char* Arrow : {"Right", "Right", "Down", "Left"})
     ASSERT_NO_FATAL_FAILURE(Key(QLatin1String(Arrow)));
   // Keys are handled in order: had an arrow panned, the next pan would not end at this place.
-  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(Client, LengthStrip).center()));
+  ASSERT_NO_FATAL_FAILURE(Click(BoxOnScreen(LengthStrip).center()));
   ASSERT_NO_FATAL_FAILURE(Key(QStringLiteral("Up")));
   ASSERT_NO_FATAL_FAILURE(
       ExpectPictureAt(Canvas, Home + QPoint(0, Pan), "the arrows and Up in the length box"));

@@ -20,11 +20,9 @@ namespace E2e {
 
 using namespace std::chrono_literals;
 
-// The right panel's strips, from the top of its inside, each holding a box.
-constexpr int StripHeight = 41;
+// The right panel's strips from the top, each holding a box, and the boxes' object names.
 enum TStrip { RadiusStrip = 0, DistanceStrip = 1, RotationsStrip = 2, LengthStrip = 3 };
-constexpr QRect ParameterBoxInStrip(112, 8, 41, 24);
-constexpr QRect LengthBoxInStrip(72, 8, 81, 24);
+constexpr const char* BoxNames[] = {"EditHankei", "EditCP", "EditKai", "EditNagasa"};
 
 // A run of 126 frames at 32 ms takes about 4 s; a busy machine may take many times that.
 constexpr auto RunTimeout = 120s;
@@ -34,11 +32,6 @@ constexpr auto ClipboardTimeout = 5s;
 // What the clipboard holds before a copy, so that a copy that did not happen is not mistaken for an
 // old one.
 inline const QString NothingCopied = QStringLiteral("trochoid-e2e: nothing copied");
-
-inline QRect BoxOnScreen(const QRect& Client, TStrip Strip) {
-  const QRect InStrip = Strip == LengthStrip ? LengthBoxInStrip : ParameterBoxInStrip;
-  return InStrip.translated(RightPanelInside(Client) + QPoint(0, Strip * StripHeight));
-}
 
 inline std::string DescribeMarks(const std::optional<TFrameMarks>& Marks) {
   if (!Marks) return "no red arm crossed by a silver x-axis";
@@ -52,6 +45,7 @@ inline std::string DescribeMarks(const std::optional<TFrameMarks>& Marks) {
 
 class UserOnProgram : public ProgramOnX {
  protected:
+  QRect BoxOnScreen(TStrip Strip) const { return Placed(BoxNames[Strip]); }
   void Click(QPoint Point) {
     Xdotool({QStringLiteral("mousemove"), QString::number(Point.x()), QString::number(Point.y()),
              QStringLiteral("click"), QStringLiteral("1")});
@@ -75,7 +69,7 @@ class UserOnProgram : public ProgramOnX {
   // left), and typed text shows in it. Events of separate xdotool runs may otherwise overtake each
   // other on a busy machine.
   void ClickIntoBox(TStrip Strip) {
-    const QRect Box = BoxOnScreen(Client, Strip);
+    const QRect Box = BoxOnScreen(Strip);
     ASSERT_NO_FATAL_FAILURE(Click(Box.center()));
     QImage Seen;
     ASSERT_TRUE(PollUntil(RedrawTimeout,
@@ -86,7 +80,7 @@ class UserOnProgram : public ProgramOnX {
         << "box " << Strip << " was not emptied by the click";
   }
   void TypeIntoBox(TStrip Strip, const QString& Text) {
-    const QRect Box = BoxOnScreen(Client, Strip);
+    const QRect Box = BoxOnScreen(Strip);
     ASSERT_NO_FATAL_FAILURE(Type(Text));
     ASSERT_TRUE(PollUntil(RedrawTimeout, [&] { return DarkColumns(GrabScreen(), Box) >= 2; }))
         << "the typed text did not show in box " << Strip;
@@ -109,7 +103,7 @@ class UserOnProgram : public ProgramOnX {
   QString CopyLengthBox() {
     QClipboard* Clipboard = QGuiApplication::clipboard();
     Clipboard->setText(NothingCopied);
-    const QRect Box = BoxOnScreen(Client, LengthStrip);
+    const QRect Box = BoxOnScreen(LengthStrip);
     constexpr int Inset = 3;  // inside the box's frame, before the text's first character
     // Each drag starts at the other end of the box: two presses at one spot in quick succession
     // would make a double-click, which selects by words.

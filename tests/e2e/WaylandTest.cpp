@@ -71,6 +71,7 @@ class ProgramOnWeston : public ProgramOnX {
     const int Row = Canvas.center().y(), Column = Canvas.left() + Canvas.width() / 4;
     const int Right = Shot.width() - 1, Bottom = Shot.height() - 1;
     Client = MaximisedWindowInside(Shot, Canvas, Panel);
+    ASSERT_NO_FATAL_FAILURE(ReadLayout());
     Border = ColourAt(Shot, 0, Row);
     struct TEdge {
       const char* Name;

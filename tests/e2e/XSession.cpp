@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "StartupLog.h"
+
 extern char** environ;
 
 namespace E2e {
@@ -80,6 +82,9 @@ TTestEnvironment::TTestEnvironment()
   for (const QByteArray& Name : Names) qunsetenv(Name.constData());
   qputenv("LANG", "C.UTF-8");
   qputenv("LC_ALL", "C.UTF-8");
+  // The program's start-up log, where it says how its first showing went and where it put its
+  // controls, which the tests look for there.
+  qputenv("QT_LOGGING_RULES", QByteArray(StartupLogName) + ".debug=true");
 
   const QDir Home(FHome.path());
   const QString Runtime = Home.filePath(QStringLiteral("runtime"));

@@ -26,7 +26,8 @@ namespace E2e {
 // The environment of this process, which every program of the tests inherits, made the same on
 // every machine: none of the caller's settings listed in tests/e2e/CallerEnvironment.txt (desktop,
 // display, session bus, locale, Qt's scaling and style), the C locale with UTF-8 (the program takes
-// its decimal separator from the locale), and an empty home folder of its own, with the XDG folders
+// its decimal separator from the locale), the program's start-up log on, and an empty home folder
+// of its own, with the XDG folders
 // and a runtime folder in it, that is removed with this object (window managers, compositors and Qt
 // read their settings there). Made before the first program starts; the test's main then says which
 // display the programs use.

@@ -20,9 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The picture panel's 674×511 less its bevel, the zoom slider and the two scroll bars.
-constexpr QSize RestoredCanvas(622, 492);
-
 // A deadline that no loaded machine reaches in the tests that wait for the desktop.
 constexpr Platform::TFirstShowing::TTimes Times{.Quiet = 300ms, .Deadline = 60s};
 constexpr int LongerThanQuiet = 1000;
@@ -44,6 +41,7 @@ class FirstShowingTest : public FormFixture {
   void ShowBeforeTheDesktopActs(bool WindowManagerRuns) {
     Platform::SetWindowManagerProbe([WindowManagerRuns] { return WindowManagerRuns; });
     Form = std::make_unique<TFormMain>();
+    Restored = Form->size();
     Form->setAttribute(Qt::WA_DontShowOnScreen);
     Form->show();
     ASSERT_TRUE(Form->isMaximized()) << "the window asks to be maximised";
@@ -56,17 +54,20 @@ class FirstShowingTest : public FormFixture {
     return QTest::qWaitFor([this] { return Form->FImage != nullptr; }, Ms);
   }
   // The free area of the picture panel in a window of this inside size: the right panel, the
-  // bevel, the zoom slider and the scroll bars taken off.
+  // picture panel's bevel, the zoom slider and the scroll bars taken off.
   QSize FreeArea(QSize Client) const {
-    return {Client.width() - Form->PanelMain->width() - 2 - Form->TrackBarUnit->width() -
+    const QSize Bevel = Form->PanelImage->size() - Form->PanelImage->contentsRect().size();
+    return {Client.width() - Form->PanelMain->width() - Bevel.width() - Form->TrackBarUnit->width() -
                 Form->ScrollBarTate->width(),
-            Client.height() - 2 - Form->ScrollBarYoko->height()};
+            Client.height() - Bevel.height() - Form->ScrollBarYoko->height()};
   }
   void ExpectCanvasOver(QSize Free) {
     EXPECT_EQ(Form->FImage->size(), Free);
     EXPECT_EQ(Form->FImage->Canvas().Size(), Free) << "the bitmap covers the free area";
     EXPECT_TRUE(Reports.isEmpty());
   }
+
+  QSize Restored;  // the window's size before the desktop acts
 
  private:
   Platform::TFirstShowing::TTimes FOldTimes;
@@ -82,7 +83,7 @@ TEST_F(FirstShowingTest, ASlowWindowManagerStillGetsACanvasOfTheMaximisedSize) {
   PutOnScreen();
   ASSERT_TRUE(CanvasMade(5000));
   const QSize Free = FreeArea(Form->screen()->availableGeometry().size());
-  EXPECT_NE(Free, RestoredCanvas);
+  EXPECT_NE(Free, FreeArea(Restored));
   ExpectCanvasOver(Free);
 }
 
@@ -103,7 +104,7 @@ TEST_F(FirstShowingTest, ASizeThatIsNotTheWorkAreaIsTakenOnceTheWindowStopsChang
 // window gives itself the work area, as a maximised window would have.
 TEST_F(FirstShowingTest, WithoutAWindowManagerTheWindowTakesTheWorkAreaItself) {
   ShowBeforeTheDesktopActs(false);
-  ASSERT_EQ(Form->size(), QSize(856, 511));
+  ASSERT_EQ(Form->size(), Restored) << "the window took a size before it was on the screen";
   PutOnScreen();
   ASSERT_TRUE(CanvasMade(5000));
   const QRect Work = Form->screen()->availableGeometry();
@@ -112,7 +113,7 @@ TEST_F(FirstShowingTest, WithoutAWindowManagerTheWindowTakesTheWorkAreaItself) {
   EXPECT_TRUE(Work.contains(Form->geometry()));
   EXPECT_GE(Form->width(), Work.width() - 2 * FrameSlack);
   EXPECT_GE(Form->height(), Work.height() - 2 * FrameSlack);
-  EXPECT_NE(FreeArea(Form->size()), RestoredCanvas);
+  EXPECT_NE(Form->size(), Restored);
   ExpectCanvasOver(FreeArea(Form->size()));
 }
 
@@ -126,7 +127,8 @@ TEST_F(FirstShowingTest, TheWaitEndsAtTheDeadlineWhateverTheDesktopDoes) {
   ShowBeforeTheDesktopActs(true);
   ASSERT_TRUE(CanvasMade(static_cast<int>(Deadline.count()) + 5000));
   EXPECT_GE(Clock.elapsed(), Deadline.count()) << "the canvas was made before the deadline";
-  ExpectCanvasOver(RestoredCanvas);
+  EXPECT_EQ(Form->size(), Restored);
+  ExpectCanvasOver(FreeArea(Restored));
 }
 
 }  // namespace

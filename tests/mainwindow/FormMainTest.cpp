@@ -108,7 +108,8 @@ TEST_F(FormMainTest, TheFirstFrameIsDrawnWhateverTheZoomWasBeforeTheFirstShowing
 }
 
 TEST_F(FormMainTest, LayoutNamesCaptionsAndFocusOrder) {
-  Start();
+  Start(QLocale::English,
+        [](TFormMain& Made) { EXPECT_EQ(Made.size(), QSize(856, 511)) << "the restored size"; });
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("トロコイド"));
   struct {
     const char* Name;

@@ -33,11 +33,29 @@ add_custom_command(
   COMMAND ${ICOTOOL} --create --output ${TROCHOID_ICO} ${IconPngs} --raw=${IconLargest}
   DEPENDS ${IconPngs} ${IconLargest})
 
-# The version information: the names the Start menu and the file's properties show.
+# What Windows shows of the program, the same in the program's version information and in its
+# setup (app/trochoid.nsi): the names the Start menu, Task Manager (the description) and Apps &
+# features show, the publisher, the copyright, and the version as x.y.z (a missing patch number is
+# 0; the version resources take a fourth number, always 0).
 string(REGEX REPLACE " *<.*" "" TROCHOID_MAINTAINER_NAME "${TROCHOID_MAINTAINER}")
 set(TROCHOID_PRODUCT_NAME "トロコイド")
-set(TROCHOID_DESCRIPTION "トロコイドの描画")
+set(TROCHOID_DESCRIPTION "トロコイド")
+set(TROCHOID_COPYRIGHT "Copyright 2026 ${TROCHOID_MAINTAINER_NAME} (MIT)")
+set(TROCHOID_VERSION_PATCH 0)
+if(NOT PROJECT_VERSION_PATCH STREQUAL "")
+  set(TROCHOID_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+endif()
+set(TROCHOID_WINDOWS_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${TROCHOID_VERSION_PATCH})
 configure_file(trochoid.rc.in trochoid.rc @ONLY)
+# For makensis (scripts/package-windows): the same, and the program's icon and running mark.
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trochoid-product.nsh CONTENT [[
+!define NAME "@TROCHOID_PRODUCT_NAME@"
+!define PUBLISHER "@TROCHOID_MAINTAINER_NAME@"
+!define COPYRIGHT "@TROCHOID_COPYRIGHT@"
+!define VERSION "@TROCHOID_WINDOWS_VERSION@"
+!define ICON "@TROCHOID_ICO@"
+!define RUNNING_MUTEX "@TROCHOID_RUNNING_MUTEX@"
+]] @ONLY)
 target_sources(trochoid PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc)
 # The resource compiler reads the icon when it compiles the .rc; CMake does not see that.
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES OBJECT_DEPENDS ${TROCHOID_ICO})

@@ -6,8 +6,10 @@
 
 #include "MainFormU.h"
 #include "ProgramEnd.h"
+#include "RunningMarker.h"
 
 int main(int argc, char** argv) {
+  Platform::MarkRunning();
   QApplication Application(argc, argv);
   Platform::EndWithLastWindow();
   MainFormU::TFormMain FormMain;

@@ -49,7 +49,9 @@ def poll_until(seconds, condition, step=0.2):
 
 
 class Session:
-    def __init__(self, work, screen=SCREEN):
+    def __init__(self, work, screen=SCREEN, user=None):
+        """user: the name of the prefix's Windows user (its profile folder's); Wine takes it from
+        the Unix user's, USER or else the password database. By default this machine's user."""
         self.work = work
         self.screen = screen
         self.processes = []
@@ -57,6 +59,8 @@ class Session:
         self.env = {k: v for k, v in os.environ.items() if k not in ("WINEPATH", "WAYLAND_DISPLAY")}
         self.env.update(LC_ALL="C.UTF-8", WINEPREFIX=os.path.join(work, "wineprefix"),
                         WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
+        if user:
+            self.env.update(USER=user, LOGNAME=user)
 
     def start(self, args, env=None, stderr=subprocess.DEVNULL, **kwargs):
         process = subprocess.Popen(args, env=env or self.env, stdout=subprocess.DEVNULL, stderr=stderr, **kwargs)

@@ -16,29 +16,8 @@ were before and removes the Apps & features entry. Every wait has a bound.
 import argparse
 import os
 
+from WineInstall import ENTRY, SHORTCUT, UNINSTALL_KEY, Installation, tree
 from WineSession import WINE, Failure, Session, poll_until, run_test, zip_options
-
-UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\trochoid"
-
-
-def tree(folder):
-    """Every file and folder below folder, as paths relative to it."""
-    found = set()
-    for parent, folders, files in os.walk(folder):
-        for name in folders + files:
-            found.add(os.path.relpath(os.path.join(parent, name), folder))
-    return found
-
-
-def temporary_folder(session, users):
-    """The user's temporary folder as Wine has it, relative to users (Wine 8 puts it in the user's
-    folder, Wine 10 in AppData\\Local): NSIS's uninstaller runs from a copy of itself there."""
-    echoed = session.run([WINE, "cmd", "/c", "echo", "%TEMP%"]).stdout.strip()
-    unix = session.run([WINE, "winepath", "-u", echoed]).stdout.strip()
-    relative = os.path.relpath(os.path.realpath(unix), os.path.realpath(users))
-    if not echoed or not unix or relative.startswith(".."):
-        raise Failure(f"the temporary folder {echoed!r} ({unix!r}) is not in the users' folders")
-    return relative
 
 
 def main():
@@ -52,14 +31,12 @@ def main():
     session = Session(work)
     try:
         session.start_desktop()
-        users = os.path.join(session.env["WINEPREFIX"], "drive_c", "users")
+        place = Installation(session)
+        users = place.users
         before = tree(users)
-        user = os.listdir(os.path.join(session.env["WINEPREFIX"], "drive_c", "users"))
-        user = next(name for name in user if name != "Public")
-        home = os.path.join(users, user)
-        folder = os.path.join(home, "AppData", "Local", "Programs", "trochoid")
-        shortcut = os.path.join(home, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
-                                "トロコイド.lnk")
+        user = place.user
+        folder = place.folder
+        shortcut = os.path.join(place.start_menu, SHORTCUT)
 
         installer = session.run([WINE, options.setup, "/S"], timeout=300)
         session.wait_for_wine()
@@ -74,7 +51,7 @@ def main():
                           f"in the zip but not installed: {sorted(shipped | {'uninstall.exe'} - installed)}")
         if not os.path.isfile(shortcut):
             raise Failure(f"no Start-menu entry {shortcut}")
-        entry = session.run([WINE, "reg", "query", UNINSTALL_KEY, "/v", "UninstallString"])
+        entry = session.run([WINE, "reg", "query", UNINSTALL_KEY + "\\" + ENTRY, "/v", "UninstallString"])
         if entry.returncode != 0 or "uninstall.exe" not in entry.stdout:
             raise Failure(f"no Apps & features entry: {entry.stdout.strip()} {entry.stderr.strip()}")
         print(f"installed {len(installed)} files and folders, the Start-menu entry and the Apps & features entry")
@@ -99,13 +76,13 @@ def main():
             raise Failure(f"the uninstaller ended with code {uninstaller.returncode}")
         # That copy is the system's to delete at the next restart (NSIS arranges it): the temporary
         # folder is left out of the comparison.
-        temporary = temporary_folder(session, users)
+        temporary = place.temporary_folder()
         left = {path for path in tree(users) - before
                 if path != temporary and not path.startswith(temporary + os.sep)}
         gone = before - tree(users)
         if left or gone:
             raise Failure(f"after uninstalling, left behind: {sorted(left)}; gone: {sorted(gone)}")
-        if session.run([WINE, "reg", "query", UNINSTALL_KEY]).returncode == 0:
+        if session.run([WINE, "reg", "query", UNINSTALL_KEY + "\\" + ENTRY]).returncode == 0:
             raise Failure("the Apps & features entry is still there")
         print("uninstalled: the user's folders are as before")
     finally:

@@ -33,11 +33,18 @@ add_custom_command(
   COMMAND ${ICOTOOL} --create --output ${TROCHOID_ICO} ${IconPngs} --raw=${IconLargest}
   DEPENDS ${IconPngs} ${IconLargest})
 
+# The application manifest (trochoid.manifest) is a resource too: what Windows reads of the program
+# before it starts it.
+set(TROCHOID_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/trochoid.manifest)
+
 # The version information: the names the Start menu and the file's properties show.
 string(REGEX REPLACE " *<.*" "" TROCHOID_MAINTAINER_NAME "${TROCHOID_MAINTAINER}")
 set(TROCHOID_PRODUCT_NAME "トロコイド")
 set(TROCHOID_DESCRIPTION "トロコイドの描画")
 configure_file(trochoid.rc.in trochoid.rc @ONLY)
 target_sources(trochoid PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc)
-# The resource compiler reads the icon when it compiles the .rc; CMake does not see that.
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES OBJECT_DEPENDS ${TROCHOID_ICO})
+# The resource compiler reads the icon and the manifest when it compiles the .rc; CMake does not
+# see that.
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES
+                            OBJECT_DEPENDS "${TROCHOID_ICO};${TROCHOID_MANIFEST}")
+

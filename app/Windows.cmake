@@ -48,3 +48,9 @@ target_sources(trochoid PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES
                             OBJECT_DEPENDS "${TROCHOID_ICO};${TROCHOID_MANIFEST}")
 
+# The release as the package scripts need it beyond the files (scripts/package-windows writes the
+# winget manifest from it).
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/release.json @ONLY CONTENT [=[
+{"version": "@PROJECT_VERSION@", "publisher": "@TROCHOID_MAINTAINER_NAME@", "name": "@TROCHOID_PRODUCT_NAME@",
+ "homepage": "@TROCHOID_HOMEPAGE@", "app_id": "@TROCHOID_APP_ID@"}
+]=])

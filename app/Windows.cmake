@@ -33,6 +33,10 @@ add_custom_command(
   COMMAND ${ICOTOOL} --create --output ${TROCHOID_ICO} ${IconPngs} --raw=${IconLargest}
   DEPENDS ${IconPngs} ${IconLargest})
 
+# The application manifest (trochoid.manifest) is a resource too: what Windows reads of the program
+# before it starts it.
+set(TROCHOID_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/trochoid.manifest)
+
 # What Windows shows of the program, the same in the program's version information and in its
 # setup (app/trochoid.nsi): the names the Start menu, Task Manager (the description) and Apps &
 # features show, the publisher, the copyright, and the version as x.y.z (a missing patch number is
@@ -57,5 +61,14 @@ file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trochoid-product.nsh CONTENT [
 !define RUNNING_MUTEX "@TROCHOID_RUNNING_MUTEX@"
 ]] @ONLY)
 target_sources(trochoid PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc)
-# The resource compiler reads the icon when it compiles the .rc; CMake does not see that.
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES OBJECT_DEPENDS ${TROCHOID_ICO})
+# The resource compiler reads the icon and the manifest when it compiles the .rc; CMake does not
+# see that.
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/trochoid.rc PROPERTIES
+                            OBJECT_DEPENDS "${TROCHOID_ICO};${TROCHOID_MANIFEST}")
+
+# The release as the package scripts need it beyond the files (scripts/package-windows writes the
+# winget manifest from it).
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/release.json @ONLY CONTENT [=[
+{"version": "@PROJECT_VERSION@", "publisher": "@TROCHOID_MAINTAINER_NAME@", "name": "@TROCHOID_PRODUCT_NAME@",
+ "homepage": "@TROCHOID_HOMEPAGE@", "app_id": "@TROCHOID_APP_ID@"}
+]=])

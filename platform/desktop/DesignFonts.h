@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 // SPDX-License-Identifier: MIT
 
-// The design's fonts are Windows fonts, which a Linux desktop does not have: the Japanese fonts that
-// Debian packages stand in for them, proportional for a proportional one and fixed-pitch for a
+// The design's fonts are Windows fonts, named as a Japanese Windows lists them; any other Windows
+// lists them under their English names, or lacks them (they come with its Japanese supplemental
+// fonts), and a Linux desktop does not have them. Stand-ins follow them: Windows' own Japanese
+// fonts, then those that Debian packages, proportional for a proportional one and fixed-pitch for a
 // fixed-pitch one, so that a caption keeps its width.
 #pragma once
 

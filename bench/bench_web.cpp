@@ -65,6 +65,9 @@ class TWatchingApp : public QApplication {
   MainFormU::TFormMain* Form = nullptr;
   // Called in the animation frame after a delivery that painted the canvas or the length box.
   std::function<void(bool Canvas, bool Length)> OnShown;
+  // When the last delivery that painted the length box ended: where the desktop's bench ends a run,
+  // before the browser's next display frame.
+  double LengthPaintedAt = 0;
 
   bool notify(QObject* Receiver, QEvent* Event) override {
     if (Form != nullptr && Event->type() == QEvent::Paint) {
@@ -74,6 +77,7 @@ class TWatchingApp : public QApplication {
     ++FDepth;
     const bool Result = QApplication::notify(Receiver, Event);
     if (--FDepth == 0 && (FCanvasPainted || FLengthPainted)) {
+      if (FLengthPainted) LengthPaintedAt = Now();
       FCanvasFlushed |= FCanvasPainted;
       FLengthFlushed |= FLengthPainted;
       FCanvasPainted = FLengthPainted = false;
@@ -152,8 +156,11 @@ class TBench {
       if (Canvas) ++Repaints;
       if (Length && FForm.EditNagasa->text() != QStringLiteral("?") && !FForm.Timer->Enabled()) {
         const double Ms = Now() - FStartMs;
+        const double PaintedMs = FApp.LengthPaintedAt - FStartMs;
         Report((FSpeed == 0 ? "pace0" : "pace5") +
                Format(" %.4f ms %.1f repaints_per_s %.1f", Ms / Nominal, Ms, Repaints * 1000.0 / Ms) +
+               Format(" ran %.4f painted %.4f painted_ms %.1f", (FLastTickAt + FLastTickTookMs - FStartMs) / Nominal,
+                      PaintedMs / Nominal, PaintedMs) +
                Format(" last_tick_ms %.1f last_tick_took_ms %.1f longest_gap_ms %.1f", FLastTickAt - FStartMs,
                       FLastTickTookMs, FLongestGapMs));
         Finish(Run);

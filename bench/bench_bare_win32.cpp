@@ -4,10 +4,12 @@
 // A bare Win32 window, maximised, with nothing in it and no Qt, timed as bench_bare_qt and
 // bench_window are: from the start of main to the end of its first WM_PAINT, then its CPU time
 // over 2 s with nothing to do; then the ms per tick over 2 s of a periodic 1 ms multimedia timer,
-// the system's timer that a precise 1 ms QTimer runs on. Under Wine this is what Wine itself
-// costs and gives.
+// the system's timer that a precise 1 ms QTimer runs on, and the ms per signal over 2 s of a
+// periodic 1 ms high-resolution waitable timer, the one the program's timer waits on, waited on
+// with the window's messages. Under Wine this is what Wine itself costs and gives.
 //
-// Prints "startup_ms MS", "idle_cpu_ms MS" and "timer_1ms_per_tick_ms MS".
+// Prints "startup_ms MS", "idle_cpu_ms MS", "timer_1ms_per_tick_ms MS" and
+// "waitable_timer_1ms_per_signal_ms MS" (none where Windows has no high-resolution timer).
 #include <windows.h>
 // After windows.h, which it needs.
 #include <mmsystem.h>
@@ -45,20 +47,26 @@ LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPa
   }
 }
 
-// Handles messages as they come, sleeping in between, until Done() or Ms have passed.
+// Handles messages as they come, sleeping in between, until Done() or Ms have passed; counts the
+// times that Handle (if any) is signalled meanwhile.
 template <typename TDone>
-void Pump(int Ms, TDone Done) {
+int Pump(int Ms, TDone Done, HANDLE Handle = nullptr) {
   const Clock::time_point Deadline = Clock::now() + std::chrono::milliseconds(Ms);
+  int Signals = 0;
   while (!Done()) {
     const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now()).count();
-    if (Left <= 0) return;
-    MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(Left), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (Left <= 0) return Signals;
+    if (MsgWaitForMultipleObjectsEx(Handle != nullptr ? 1 : 0, Handle != nullptr ? &Handle : nullptr,
+                                    DWORD(Left), QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0 &&
+        Handle != nullptr)
+      ++Signals;
     MSG Message;
     while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&Message);
       DispatchMessageW(&Message);
     }
   }
+  return Signals;
 }
 
 }  // namespace
@@ -98,6 +106,20 @@ int main() {
     timeKillEvent(Timer);
     const double Ms = std::chrono::duration<double, std::milli>(Clock::now() - TimerStart).count();
     std::printf("timer_1ms_per_tick_ms %.4f\n", Ticks > 0 ? Ms / Ticks : -1.0);
+  }
+
+  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, which MinGW's headers do not name.
+  if (const HANDLE Waitable = CreateWaitableTimerExW(nullptr, nullptr, 0x00000002, TIMER_ALL_ACCESS)) {
+    LARGE_INTEGER Due;
+    Due.QuadPart = -10000;  // 1 ms from now, in 100 ns units
+    const Clock::time_point WaitableStart = Clock::now();
+    if (SetWaitableTimer(Waitable, &Due, 1, nullptr, nullptr, FALSE)) {
+      const int Signals = Pump(2000, Never, Waitable);
+      CancelWaitableTimer(Waitable);
+      const double Ms = std::chrono::duration<double, std::milli>(Clock::now() - WaitableStart).count();
+      std::printf("waitable_timer_1ms_per_signal_ms %.4f\n", Signals > 0 ? Ms / Signals : -1.0);
+    }
+    CloseHandle(Waitable);
   }
   std::fflush(stdout);
   DestroyWindow(Window);

@@ -107,6 +107,9 @@ long ScreenMismatches(MainFormU::TFormMain& Form) {
 struct TRunResult {
   bool Ended = false;
   double Ms = 0;
+  // When the last tick began and how long it took (it draws the last frame and sums the length),
+  // and the longest wait between two ticks: the timer's share of a run, told from the frames'.
+  double LastTickMs = 0, LastTickTookMs = 0, LongestGapMs = 0;
   int CanvasFlushes = 0;
   long Mismatches = -1;
   // Resident memory at the end of the run: the peak since the run began and its parts now.
@@ -139,11 +142,21 @@ TRunResult Run(TWatchingApp& App, MainFormU::TFormMain& Form, int Speed) {
   };
   const int Nominal = kTicks << Speed;
   QTimer::singleShot(Nominal * 5 + 5000, &Loop, &QEventLoop::quit);
+  double LastTickAt = 0;
+  Form.Timer->SetOnTimer([&] {
+    const double At = MsSince(Start);
+    Result.LongestGapMs = std::max(Result.LongestGapMs, At - LastTickAt);
+    LastTickAt = At;
+    Form.TimerTimer();
+    Result.LastTickMs = At;
+    Result.LastTickTookMs = MsSince(Start) - At;
+  });
   Bench::ResetPeakResident();
   Start = Clock::now();
   Platform::Guarded([&Form] { Form.ButtonDrawClick(); });
   Loop.exec();
   App.OnFlushed = nullptr;
+  Form.Timer->SetOnTimer([&Form] { Form.TimerTimer(); });
   return Result;
 }
 
@@ -197,9 +210,11 @@ int main(int argc, char** argv) {
       std::printf("%s unfinished\n", Name);
       return;
     }
-    std::printf("%s %.4f ms %.1f flushes_per_s %.1f final_on_screen %d mismatches %ld\n", Name,
-                R.Ms / double(kTicks << Speed), R.Ms, R.CanvasFlushes * 1000.0 / R.Ms,
-                R.Mismatches == 0 ? 1 : 0, R.Mismatches);
+    std::printf(
+        "%s %.4f ms %.1f flushes_per_s %.1f final_on_screen %d mismatches %ld last_tick_ms %.1f "
+        "last_tick_took_ms %.1f longest_gap_ms %.1f\n",
+        Name, R.Ms / double(kTicks << Speed), R.Ms, R.CanvasFlushes * 1000.0 / R.Ms,
+        R.Mismatches == 0 ? 1 : 0, R.Mismatches, R.LastTickMs, R.LastTickTookMs, R.LongestGapMs);
     // The backing store's size is logical; it holds ratio² pixels for each.
     const QSize Store = Form.backingStore() != nullptr ? Form.backingStore()->size() : QSize();
     const double Ratio = Form.devicePixelRatioF();

@@ -16,7 +16,7 @@ struct TCatchUp {
   // period slows down instead of queueing ever more of them...
   std::uint64_t MaxOwed = 3;
   // ...unless more periods than that fit into this span: those are kept, for a loop that wakes
-  // only every few periods.
+  // only every few periods or paints for several.
   std::chrono::milliseconds Span{0};
   // The owed ticks run one after another in one pass of the event loop, instead of one per pass.
   bool OnePass = false;

@@ -3,8 +3,9 @@
 
 // A timer that counts whole periods from its start, so that a late wake-up loses no
 // period (TTimer keeps to that grid). One source file for each system, chosen by the build:
-// PeriodCounterLinux.cpp (timerfd), PeriodCounterClock.cpp elsewhere (the monotonic clock and a
-// QTimer).
+// PeriodCounterLinux.cpp (timerfd), PeriodCounterWindows.cpp (a high-resolution waitable timer),
+// PeriodCounterNone.cpp elsewhere; where a system has no such timer the monotonic clock and a
+// QTimer count (PeriodCounterClock.h).
 #pragma once
 
 #include <cstdint>

@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Seed bd5caf35 maintainers <maintainers@users.noreply.c-seed-bd5caf35.example>
 // SPDX-License-Identifier: MIT
 
-// Systems without a timer that counts periods: the periods are counted on the monotonic clock, and
-// a precise single-shot QTimer (on Windows Qt backs it with the 1 ms multimedia timer) wakes the
-// event loop at the next period's end, on the grid from the start whatever time the last wake-up
-// came.
+// The periods counted on the monotonic clock: a precise single-shot QTimer (on Windows Qt backs it
+// with the 1 ms multimedia timer) wakes the event loop at the next period's end, on the grid from
+// the start whatever time the last wake-up came.
+#include "PeriodCounterClock.h"
+
 #include <QObject>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <utility>
-
-#include "PeriodCounter.h"
 
 namespace Platform {
 
@@ -66,7 +65,7 @@ class TClockPeriods : public TPeriodCounter {
 
 }  // namespace
 
-std::unique_ptr<TPeriodCounter> TPeriodCounter::Make(TOnExpired OnExpired) {
+std::unique_ptr<TPeriodCounter> MakeClockPeriodCounter(TPeriodCounter::TOnExpired OnExpired) {
   return std::make_unique<TClockPeriods>(std::move(OnExpired));
 }
 

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "Button.h"
 #include "Edit.h"
@@ -216,44 +217,51 @@ TEST(Timer, TicksMissedDuringALongTickComeRightAfterIt) {
 }
 
 // The ticks of periods that passed while the event loop could not run (a long paint, a busy
-// browser) are made up for, up to a bound: on desktops three, each in its own pass of the event
-// loop; in the browser, whose loop wakes only every 4 ms or so, those of the last 50 ms (five at a
-// 10 ms period), all in the first pass.
+// browser) are made up for, up to a bound: on desktops three, or those of the last 16 ms where
+// more periods fit (a repaint takes a few at the fastest speed), each in its own pass of the event
+// loop; in the browser, whose loop wakes only every 4 ms or so, those of the last 50 ms, all in the
+// first pass.
 TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
+  struct TCase {
+    int Interval;  // ms
+    int Kept;      // ticks made up after a block of more periods than are kept
+  };
 #ifdef __EMSCRIPTEN__
-  constexpr int Kept = 5;
+  constexpr TCase Cases[] = {{10, 5}, {1, 50}};
   constexpr bool OnePass = true;
 #else
-  constexpr int Kept = 3;
+  constexpr TCase Cases[] = {{10, 3}, {1, 16}};
   constexpr bool OnePass = false;
 #endif
-  constexpr int Interval = 10;
-  TTimer Timer(nullptr);
-  int Ticks = 0;
-  Timer.SetInterval(Interval);
-  Timer.SetOnTimer([&] { ++Ticks; });
-  Timer.SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks >= 1; }, 5000));
-  const int Before = Ticks;
-  QThread::msleep(12 * Interval);  // twelve periods, more than either keeps
-  QElapsedTimer SinceBlock;
-  SinceBlock.start();
-  int FirstPass = 0;
-  // A slow system (an emulator, a loaded machine) may take a while to wake the loop at all.
-  while (Ticks - Before < Kept && SinceBlock.elapsed() < 5000) {
-    QCoreApplication::processEvents();
-    if (FirstPass == 0) FirstPass = Ticks - Before;
-  }
-  // Further passes would run ticks kept beyond the bound.
-  for (int Pass = 0; Pass < 20; ++Pass) QCoreApplication::processEvents();
-  const int MadeUp = Ticks - Before;
-  // Periods that end after the block may add their own ticks, one each.
-  const auto Later = static_cast<int>(SinceBlock.elapsed() / Interval) + 1;
-  Timer.SetEnabled(false);
-  EXPECT_GE(MadeUp, Kept) << "ticks owed for the blocked periods were dropped";
-  EXPECT_LE(MadeUp, Kept + Later) << "more ticks were kept than the bound";
-  if (OnePass) {
-    EXPECT_GE(FirstPass, Kept) << "the owed ticks did not all run in one pass";
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << "every " << Case.Interval << " ms");
+    TTimer Timer(nullptr);
+    int Ticks = 0;
+    Timer.SetInterval(Case.Interval);
+    Timer.SetOnTimer([&] { ++Ticks; });
+    Timer.SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks >= 1; }, 5000));
+    const int Before = Ticks;
+    // More periods than either bound keeps.
+    QThread::msleep(std::max(12 * Case.Interval, 2 * Case.Kept * Case.Interval));
+    QElapsedTimer SinceBlock;
+    SinceBlock.start();
+    // A slow system (an emulator, a loaded machine) may take a while to wake the loop at all.
+    while (Ticks == Before && SinceBlock.elapsed() < 5000) QCoreApplication::processEvents();
+    const int FirstPass = Ticks - Before;
+    // An owed tick runs in a pass of its own: these passes run all of them, and would run any kept
+    // beyond the bound; they take far less than the periods kept, which a tick a period cannot make
+    // up for.
+    for (int Pass = 0; Pass < 2 * Case.Kept + 20; ++Pass) QCoreApplication::processEvents();
+    const int MadeUp = Ticks - Before;
+    // Periods that end after the block may add their own ticks, one each.
+    const auto Later = static_cast<int>(SinceBlock.elapsed() / Case.Interval) + 1;
+    Timer.SetEnabled(false);
+    EXPECT_GE(MadeUp, Case.Kept) << "ticks owed for the blocked periods were dropped";
+    EXPECT_LE(MadeUp, Case.Kept + Later) << "more ticks were kept than the bound";
+    if (OnePass) {
+      EXPECT_GE(FirstPass, Case.Kept) << "the owed ticks did not all run in one pass";
+    }
   }
 }
 

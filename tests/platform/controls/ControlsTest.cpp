@@ -241,6 +241,10 @@ TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
     Timer.SetOnTimer([&] { ++Ticks; });
     Timer.SetEnabled(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks >= 1; }, 5000));
+    // Started afresh right before the block, so that no tick owed from before it (a slow system
+    // wakes the loop late) runs ahead of the bound's.
+    Timer.SetEnabled(false);
+    Timer.SetEnabled(true);
     const int Before = Ticks;
     // More periods than either bound keeps.
     QThread::msleep(std::max(12 * Case.Interval, 2 * Case.Kept * Case.Interval));

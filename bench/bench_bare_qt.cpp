@@ -7,12 +7,15 @@
 // Then what a precise 1 ms QTimer gives, in ms per tick over 2 s: the pace of a run at the fastest
 // speed cannot be better. Last, the idle time once more with a default QPushButton in the window,
 // as Qt's style draws it: on Windows the Vista style makes it pulse, which the program's buttons do
-// not.
+// not. With BENCH_BARE_QT_LINE_EDIT set in the environment, the window holds one QLineEdit with
+// "1" in it, in Qt's default font: the first text a window lays out costs Qt its first font
+// look-ups, which on Windows (and most under Wine) are slow.
 //
 // Prints "startup_ms MS", "idle_cpu_ms MS", "timer_1ms_per_tick_ms MS" and
 // "idle_cpu_default_button_ms MS".
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -73,6 +76,10 @@ int main(int argc, char** argv) {
   QWidget Window;
   Window.setWindowTitle(QStringLiteral("bench_bare_qt"));
   App.Window = &Window;
+  if (qEnvironmentVariableIsSet("BENCH_BARE_QT_LINE_EDIT")) {
+    auto* Edit = new QLineEdit(QStringLiteral("1"), &Window);  // the window owns it
+    Edit->move(20, 20);
+  }
   Window.showMaximized();
 
   const Clock::time_point Deadline = MainStart + std::chrono::seconds(10);

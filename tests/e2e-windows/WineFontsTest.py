@@ -8,12 +8,14 @@
 
 A Japanese Windows lists MS PGothic and MS Gothic under their Japanese names, any other under their
 English ones. Each is played by a Wine prefix of its own whose registry makes Debian's IPA fonts
-answer to the one pair of names only (Wine's font replacements, which both its GDI and its
-DirectWrite take), beside the IPA fonts under their own names. In each, the program from the zip
-must set its captions in the design's proportional font and its panels in the fixed-pitch one, by
-the name that prefix gives them: the start-up log says which family each font resolved to. Both of
-Qt's font databases are tried (GDI, the default of Qt 6.4, and DirectWrite, that of Qt 6.8). Every
-wait has a bound."""
+answer to the one pair of names only (Wine's font replacements), beside the IPA fonts under their
+own names. In each, the program from the zip must set its captions in the design's proportional font
+and its panels in the fixed-pitch one, by the name that prefix gives them: the start-up log says
+which family each font resolved to. Both of Qt's font databases are tried (GDI, the default of Qt
+6.4, and DirectWrite, that of Qt 6.8) where Wine lists the replacements to both: Wine 8's GDI and
+DirectWrite do, Wine 10's DirectWrite no longer does (there the real fonts, which DirectWrite lists
+under every name they have, cannot be played by replacements), and the test says so. Every wait has
+a bound."""
 
 import os
 import re
@@ -34,6 +36,8 @@ WINDOWS = {
                                         FIXED: (FIXED, "IPAGothic")}),
 }
 FONT_DATABASES = ("fontengine=gdi", "fontengine=directwrite")
+# The first Wine whose DirectWrite leaves the font replacements out of the families it lists.
+DIRECTWRITE_WITHOUT_REPLACEMENTS = (10,)
 # The line platform/desktop/DesignFonts.cpp writes for each font it makes.
 FONT_LINE = re.compile(r"^trochoid\.startup: font (.+?) (\d+) px( bold)?: (.*?)\r?$", re.MULTILINE)
 
@@ -63,6 +67,24 @@ def described(design, size, bold):
     return f"{design} {size} px{' bold' if bold else ''}"
 
 
+def wine_version(session):
+    """Wine's version as numbers ("wine-10.0" is (10, 0))."""
+    text = session.run([WINE, "--version"]).stdout.strip()
+    match = re.match(r"wine-(\d+)\.(\d+)", text)
+    if not match:
+        raise Failure(f"Wine names no version: {text!r}")
+    return tuple(int(n) for n in match.groups())
+
+
+def font_databases(session):
+    """The font databases of Qt that see the font replacements under this Wine."""
+    if wine_version(session) >= DIRECTWRITE_WITHOUT_REPLACEMENTS:
+        print(f"{' '.join(session.run([WINE, '--version']).stdout.split())}: its DirectWrite lists no font "
+              "replacements, so only Qt's GDI font database can be tried here")
+        return FONT_DATABASES[:1]
+    return FONT_DATABASES
+
+
 def check_windows(work, program, name, folder, families):
     os.makedirs(os.path.join(work, folder))
     session = Session(os.path.join(work, folder))
@@ -73,7 +95,7 @@ def check_windows(work, program, name, folder, families):
             if added.returncode != 0:
                 raise Failure(f"reg add {alias}: {added.stderr.strip()}")
         session.wait_for_wine()
-        for database in FONT_DATABASES:
+        for database in font_databases(session):
             fonts, log = resolved_fonts(session, program, database,
                                         os.path.join(session.work, f"{database.split('=')[1]}.log"))
             designs = {font[0] for font in fonts}

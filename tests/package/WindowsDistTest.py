@@ -22,9 +22,9 @@ import zipfile
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib",
                      "check-windows-dist.py")
-spec = importlib.util.spec_from_file_location("check_windows_dist", CHECK)
-check_windows_dist = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_windows_dist)
+loaded = importlib.util.spec_from_file_location("check_windows_dist", CHECK)
+check_windows_dist = importlib.util.module_from_spec(loaded)
+loaded.loader.exec_module(check_windows_dist)
 
 
 def rewrite_in_zip(path, member_suffix, change):

@@ -149,3 +149,16 @@ class Installation:
         temporary = self.temporary_folder()
         return {path for path in tree(self.users)
                 if path != temporary and not path.startswith(temporary + os.sep)}
+
+    def uninstall_to(self, entry, before, when=""):
+        """Runs the entry's quiet uninstall command and checks that it ended with code 0 and left the
+        users' folders as before, with no entry."""
+        code = self.quiet_uninstall(entry)
+        self.session.wait_for_wine()
+        if code != 0:
+            raise Failure(f"the uninstaller ended with code {code}{when}")
+        after = self.users_tree()
+        if after != before:
+            raise Failure(f"after uninstalling, left behind: {sorted(after - before)}; gone: {sorted(before - after)}")
+        if self.entries():
+            raise Failure(f"entries left: {self.entries()}")

@@ -124,15 +124,7 @@ def main():
         check_with_program_running(session, installed, options.setup)
         entry = check_with_file_held(session, installed, options.holder)
 
-        code = installed.quiet_uninstall(entry)
-        session.wait_for_wine()
-        if code != 0:
-            raise Failure(f"the uninstaller ended with code {code} once nothing held the files")
-        after = installed.users_tree()
-        if after != before:
-            raise Failure(f"after uninstalling, left behind: {sorted(after - before)}; gone: {sorted(before - after)}")
-        if installed.entries():
-            raise Failure(f"entries left: {installed.entries()}")
+        installed.uninstall_to(entry, before, " once nothing held the files")
         print("once the files were free: uninstalled, the user's folders as before")
     finally:
         session.stop()

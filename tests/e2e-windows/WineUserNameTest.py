@@ -58,15 +58,7 @@ def main():
         check_quit(session, app, layout)
         session.wait_for_wine()
 
-        code = installed.quiet_uninstall(entry)
-        session.wait_for_wine()
-        if code != 0:
-            raise Failure(f"the uninstaller ended with code {code}")
-        after = installed.users_tree()
-        if after != before:
-            raise Failure(f"after uninstalling, left behind: {sorted(after - before)}; gone: {sorted(before - after)}")
-        if installed.entries():
-            raise Failure(f"entries left: {installed.entries()}")
+        installed.uninstall_to(entry, before)
         print("uninstalled: the user's folders as before")
     finally:
         session.stop()

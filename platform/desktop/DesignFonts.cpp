@@ -3,8 +3,11 @@
 
 #include "DesignFonts.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
+#include <algorithm>
 
 #include "BundledFonts.h"
 #include "StartupLog.h"
@@ -37,12 +40,34 @@ QStringList Families(const QString& Family) {
             QStringLiteral("Noto Sans CJK JP")};
   return {Family};
 }
+
+// The first of them that the system has, or all of them where it has none. A font is given only
+// that one family: Qt looks a font up by its first family, and when the system lacks it, or when a
+// font has further families to fall back on, Qt's Windows font databases read the names and styles
+// of every installed font (80 ms under Wine, more on a Windows with many fonts).
+QStringList Present(const QStringList& Candidates) {
+  const auto Found = std::find_if(Candidates.begin(), Candidates.end(),
+                                  [](const QString& Family) { return QFontDatabase::hasFamily(Family); });
+  return Found != Candidates.end() ? QStringList{*Found} : Candidates;
+}
+
+// Under Wine the application's font is "MS Shell Dlg", a name Wine lists no font under: its first
+// text (the first box made, an error box) would cost Qt that same reading of every font, and the
+// text would be set in whichever font comes first in the alphabet. The design's proportional font
+// takes its place, at the same size; a system whose default font exists keeps it.
+void ReplaceFacelessApplicationFont() {
+  QFont Font = QApplication::font();
+  if (!QFontDatabase::styles(Font.family()).isEmpty()) return;
+  Font.setFamilies(Present(Families(QStringLiteral("ＭＳ Ｐゴシック"))));
+  QApplication::setFont(Font);
+}
 }  // namespace
 
 QFont DesignFont(const QString& Family, int PixelSize, bool Bold) {
   AddBundledFonts();
+  ReplaceFacelessApplicationFont();
   QFont Font;
-  Font.setFamilies(Families(Family));
+  Font.setFamilies(Present(Families(Family)));
   Font.setPixelSize(PixelSize);
   Font.setBold(Bold);
   // Which font the system gave, for whoever wonders why a caption has the width it has; the tests

@@ -14,7 +14,9 @@
 namespace Platform {
 
 // The font Family (one of the design's: "ＭＳ Ｐゴシック", "ＭＳ ゴシック") at PixelSize, bold or
-// not, with its stand-ins after it; a family the platform does not know is taken as it is.
+// not, in the first of it and its stand-ins that the system has; a family the platform does not
+// know is taken as it is. Each call also gives the application a font that exists, should the
+// system's default name none.
 QFont DesignFont(const QString& Family, int PixelSize, bool Bold);
 
 }  // namespace Platform

@@ -12,6 +12,8 @@
 #   configure_options  the options given to Qt's CMake, which the stamp lists
 #   qt_configure()     runs Qt's configuration with "$@" (the common CMake arguments) appended
 #   qt_tool_version()  prints the compiler's version line, which the stamp names
+#   qt_patches         (optional) patches of our own to Qt's source, which the stamp names too;
+#                      they are applied to a copy of the source, <source>-<target>
 # The prefix, /var/cache/trochoid/qt-<version>-<target>, lies outside the checkout. A build is
 # installed beside it and moved into place only when complete, so an interrupted build leaves no
 # half prefix (and a build that stopped goes on from where it was); it runs at the lowest priority so that other work goes first, and logs to
@@ -44,9 +46,16 @@ qt_build_main() {
   if dpkg --compare-versions "$qt_version" ge 6.5; then
     configure_options+=(-DQT_UNITY_BUILD=ON)
   fi
+  patch_text() {
+    local patch
+    for patch in ${qt_patches[@]+"${qt_patches[@]}"}; do
+      printf 'patch %s %s\n' "$(basename "$patch")" "$(sha256sum <"$patch" | cut -d' ' -f1)"
+    done
+  }
   stamp_text() {
     printf 'source %s %s\ncompiler %s\n' "$source_package" "$source_version" "$(qt_tool_version)"
     printf 'option %s\n' "${configure_options[@]}"
+    patch_text
   }
   current() { [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(stamp_text)" ]; }
 
@@ -67,6 +76,26 @@ qt_build_main() {
   if [ ! -f "$src/CMakeLists.txt" ]; then
     echo "The source of $source_package $source_version is not in $src: run $qt_setup_hint" >&2
     exit 1
+  fi
+
+  # Debian's source stays as it was unpacked (another target may build from it); the patched copy
+  # is made afresh whenever the patches change.
+  if [ -n "$(patch_text)" ]; then
+    local patched=$src-$qt_target patch
+    if [ "$(cat "$patched/trochoid-patches" 2>/dev/null)" != "$(patch_text)" ]; then
+      rm -rf "$patched" "$patched.new"
+      cp -a "$src" "$patched.new"
+      for patch in "${qt_patches[@]}"; do
+        patch -d "$patched.new" -p1 --forward --batch --quiet <"$patch" || {
+          echo "$patch does not apply to $src" >&2
+          rm -rf "$patched.new"
+          exit 1
+        }
+      done
+      patch_text >"$patched.new/trochoid-patches"
+      mv "$patched.new" "$patched"
+    fi
+    src=$patched
   fi
 
   local build=$qt_cache/build/qt-$qt_version-$qt_target

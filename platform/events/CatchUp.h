@@ -3,7 +3,7 @@
 
 // How the timer makes up for periods that ran out without a tick (its event loop woke late, or a
 // tick ran long). It depends on how the system's event loop wakes, so each system has a source
-// file of its own, chosen by the build: CatchUpDesktop.cpp, CatchUpWeb.cpp.
+// file of its own, chosen by the build: CatchUpDesktop.cpp, CatchUpWindows.cpp, CatchUpWeb.cpp.
 #pragma once
 
 #include <chrono>

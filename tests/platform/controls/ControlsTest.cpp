@@ -219,8 +219,8 @@ TEST(Timer, TicksMissedDuringALongTickComeRightAfterIt) {
 // The ticks of periods that passed while the event loop could not run (a long paint, a busy
 // browser) are made up for, up to a bound: on desktops three, or those of the last 16 ms where
 // more periods fit (a repaint takes a few at the fastest speed), each in its own pass of the event
-// loop; in the browser, whose loop wakes only every 4 ms or so, those of the last 50 ms, all in the
-// first pass.
+// loop, but on Windows, whose passes are slow, all in the first; in the browser, whose loop wakes
+// only every 4 ms or so, those of the last 50 ms, all in the first pass.
 TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
   struct TCase {
     int Interval;  // ms
@@ -228,6 +228,9 @@ TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
   };
 #ifdef __EMSCRIPTEN__
   constexpr TCase Cases[] = {{10, 5}, {1, 50}};
+  constexpr bool OnePass = true;
+#elif defined(_WIN32)
+  constexpr TCase Cases[] = {{10, 3}, {1, 16}};
   constexpr bool OnePass = true;
 #else
   constexpr TCase Cases[] = {{10, 3}, {1, 16}};

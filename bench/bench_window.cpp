@@ -210,11 +210,14 @@ int main(int argc, char** argv) {
       std::printf("%s unfinished\n", Name);
       return;
     }
+    // "ran": the timer's share alone, from the click to the end of the last tick, which draws the
+    // last frame and sets the length; the flush that shows them comes after it.
     std::printf(
         "%s %.4f ms %.1f flushes_per_s %.1f final_on_screen %d mismatches %ld last_tick_ms %.1f "
-        "last_tick_took_ms %.1f longest_gap_ms %.1f\n",
+        "last_tick_took_ms %.1f longest_gap_ms %.1f ran %.4f\n",
         Name, R.Ms / double(kTicks << Speed), R.Ms, R.CanvasFlushes * 1000.0 / R.Ms,
-        R.Mismatches == 0 ? 1 : 0, R.Mismatches, R.LastTickMs, R.LastTickTookMs, R.LongestGapMs);
+        R.Mismatches == 0 ? 1 : 0, R.Mismatches, R.LastTickMs, R.LastTickTookMs, R.LongestGapMs,
+        (R.LastTickMs + R.LastTickTookMs) / double(kTicks << Speed));
     // The backing store's size is logical; it holds ratio² pixels for each.
     const QSize Store = Form.backingStore() != nullptr ? Form.backingStore()->size() : QSize();
     const double Ratio = Form.devicePixelRatioF();

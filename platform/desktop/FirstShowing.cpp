@@ -81,13 +81,6 @@ void TFirstShowing::Exposed() {
   qCDebug(StartupLog, "on the screen after %lld ms at %dx%d; %s", FSinceShown.elapsed(), FWindow->width(),
           FWindow->height(), Maximises ? "a window manager will maximise it" : "nothing will maximise it");
   if (!Maximises) PlaceOnWorkArea();
-  // A window that comes on the screen maximised already (Windows maximises a window as it shows
-  // it) settles now, before Qt paints it for this exposure: its first frame is then the finished
-  // one, painted once, instead of one without the canvas and another with it.
-  if (CoversWorkArea()) {
-    Settle();
-    return;
-  }
   Changed();
 }
 

@@ -87,17 +87,6 @@ TEST_F(FirstShowingTest, ASlowWindowManagerStillGetsACanvasOfTheMaximisedSize) {
   ExpectCanvasOver(Free);
 }
 
-// Windows maximises a window as it shows it: then the canvas is made as the window comes on the
-// screen, before anything paints it, so that its first frame is the finished one.
-TEST_F(FirstShowingTest, AWindowMaximisedAsItComesOnTheScreenGetsItsCanvasBeforeItsFirstPaint) {
-  ShowBeforeTheDesktopActs(true);
-  Form->setGeometry(Form->screen()->availableGeometry());
-  Form->setWindowState(Qt::WindowMaximized);
-  PutOnScreen();
-  ASSERT_NE(Form->FImage, nullptr) << "the canvas waited for the event loop";
-  ExpectCanvasOver(FreeArea(Form->screen()->availableGeometry().size()));
-}
-
 // A tiling manager (or one whose bars take part of the screen without saying so) never grants
 // "maximised" and gives the window a size of its own, possibly after it came on the screen.
 TEST_F(FirstShowingTest, ASizeThatIsNotTheWorkAreaIsTakenOnceTheWindowStopsChanging) {

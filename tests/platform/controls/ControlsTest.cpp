@@ -229,12 +229,13 @@ TEST(Timer, PeriodsPassedWhileTheLoopWasBlockedAreMadeUpUpToABound) {
 #ifdef __EMSCRIPTEN__
   constexpr TCase Cases[] = {{10, 5}, {1, 50}};
   constexpr bool OnePass = true;
-#elif defined(_WIN32)
-  constexpr TCase Cases[] = {{10, 3}, {1, 16}};
-  constexpr bool OnePass = true;
 #else
   constexpr TCase Cases[] = {{10, 3}, {1, 16}};
+#ifdef _WIN32
+  constexpr bool OnePass = true;
+#else
   constexpr bool OnePass = false;
+#endif
 #endif
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(testing::Message() << "every " << Case.Interval << " ms");
